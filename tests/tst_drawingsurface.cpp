@@ -3,7 +3,7 @@
 
 #include "drawing/colorref.h"
 #include "drawing/drawingsurface.h"
-#include "drawing/scalemap.h"
+#include "model/scalemap.h"
 
 #include <QLocale>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "assets/pictures.h"
 #include "drawing/colorref.h"
 #include "drawing/drawingsurface.h"
-#include "drawing/numberformat.h"
+#include "model/numberformat.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

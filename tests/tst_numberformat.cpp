@@ -1,7 +1,7 @@
 // The number forms the windows show and the reading of typed numbers, under a Russian and an
 // English locale (the decimal separator comes from the locale only where a form says so).
 
-#include "drawing/numberformat.h"
+#include "model/numberformat.h"
 
 #include <QLocale>
 #include <QTest>

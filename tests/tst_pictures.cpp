@@ -2,7 +2,7 @@
 // picture whose pixels the windows read back, the line data, and the spectra test pictures
 // against their answer keys.
 
-#include "assets/linedata.h"
+#include "model/linedata.h"
 #include "assets/pictures.h"
 #include "assets/spectrumcolour.h"
 #include "assets/testpictures.h"

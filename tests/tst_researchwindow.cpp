@@ -4,9 +4,9 @@
 #include "testsupport.h"
 
 #include "drawing/drawingsurface.h"
-#include "drawing/numberformat.h"
-#include "drawing/spectralbands.h"
-#include "research/researchmath.h"
+#include "model/numberformat.h"
+#include "model/spectralbands.h"
+#include "model/researchmath.h"
 #include "research/researchwindow.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 
 #include "assets/calibratedspectra.h"
 #include "drawing/drawingsurface.h"
-#include "drawing/numberformat.h"
+#include "model/numberformat.h"
 #include "spectra/spectrawindow.h"
 #include "spectrumtestsupport.h"
 

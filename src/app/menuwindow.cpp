@@ -2,7 +2,7 @@
 
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
-#include "drawing/numberformat.h"
+#include "model/numberformat.h"
 #include "platform.h"
 #include "windowregistry.h"
 

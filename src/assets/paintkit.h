@@ -3,7 +3,7 @@
 // scales, text. Every strip maps its rectangle's width linearly onto [nm0, nm1]; column c of the
 // rectangle shows the wavelength at its centre, nm0 + (nm1 - nm0) (c + 0.5) / width.
 
-#include "linedata.h"
+#include "model/linedata.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,7 +2,7 @@
 // them is drawn from the line data of linedata.h and the colour of each wavelength from
 // spectrumcolour.h, so the slides agree with each other and with the test pictures.
 
-#include "linedata.h"
+#include "model/linedata.h"
 #include "painters.h"
 #include "paintkit.h"
 #include "spectrumcolour.h"

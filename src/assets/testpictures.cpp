@@ -3,7 +3,7 @@
 
 #include "testpictures.h"
 
-#include "linedata.h"
+#include "model/linedata.h"
 #include "painters.h"
 #include "paintkit.h"
 #include "pictures.h"

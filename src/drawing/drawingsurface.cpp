@@ -1,7 +1,7 @@
 #include "drawingsurface.h"
 
 #include "fonts.h"
-#include "numberformat.h"
+#include "model/numberformat.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 // with pixelAt is exactly the colour that was drawn.
 
 #include "colorref.h"
-#include "scalemap.h"
+#include "model/scalemap.h"
 
 #include <QImage>
 #include <QList>

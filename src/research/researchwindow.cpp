@@ -4,9 +4,9 @@
 #include "app/windowregistry.h"
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
-#include "drawing/numberformat.h"
-#include "drawing/spectralbands.h"
-#include "researchmath.h"
+#include "model/numberformat.h"
+#include "model/spectralbands.h"
+#include "model/researchmath.h"
 
 #include <QCheckBox>
 #include <QLabel>

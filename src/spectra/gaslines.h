@@ -5,45 +5,13 @@
 // −200 at the top to 200 at the bottom: the upper half shows the continuous spectrum (absorption
 // lines black on it), the lower half is black (emission lines in their colours on it).
 
-#include "drawing/colorref.h"
+#include "model/gastables.h"
 
-#include <QString>
-
-#include <array>
 #include <vector>
 
 namespace lucheved {
 
 class DrawingSurface;
-
-// The longest table (xenon) has 25 lines.
-constexpr int kMaxGasLines = 25;
-
-struct GasTable
-{
-    const char *symbol;    // the check box's caption
-    const char *checkBox;  // the check box that chooses the gas
-    std::vector<int> lines; // wavelengths in nm, in drawing order
-};
-
-// The ten gases in the order each cycle draws them: Na, H, He, Ar, Mg, Hg, Kr, Ne, Ca, Xe.
-const std::array<GasTable, 10> &gasTables();
-// The table of one gas by its symbol ("Xe"), nullptr for an unknown symbol.
-const GasTable *gasTable(const QString &symbol);
-
-// What the drawing of the lines works with: the table loaded last, the pen width of the lines
-// and whether the exercise runs (then absorption lines are not drawn).
-struct GasLineState
-{
-    int lineCount = 0;
-    std::array<double, kMaxGasLines> lineWavelength{};   // entries past lineCount are stale
-    std::array<ColorRef, kMaxGasLines> lineColor{};
-    int slitWidth = 3;
-    bool mixtureMode = false;
-};
-
-// Loads a gas's table into the state (lineCount and lineWavelength).
-void loadGas(GasLineState &state, const GasTable &gas);
 
 // DrawGasLines: every loaded line, emission below in the colour the surface shows at (λ, −100)
 // just before the line is drawn (so a line inside an earlier absorption line comes out black),
@@ -70,15 +38,5 @@ struct PickMark
 void drawPickMark(DrawingSurface &surface, double x, ColorRef colour, int penWidth);
 // All marks again, from (x, 100) to the bottom edge, as each lab-work cycle begins.
 void redrawPickMarks(DrawingSurface &surface, const std::vector<PickMark> &picks, int slitWidth);
-
-// The exercise's mixtures 1 … 9: the check boxes it ticks, in order, and the answer it names.
-struct Mixture
-{
-    std::vector<const char *> boxes;
-    QString answer;
-};
-constexpr int kMixtureCount = 9;
-// The mixture of number 1 … 9 (numbers out of range are brought into it).
-const Mixture &mixture(int number);
 
 } // namespace lucheved

@@ -4,8 +4,8 @@
 #include "app/windowregistry.h"
 #include "assets/calibratedspectra.h"
 #include "drawing/drawingsurface.h"
-#include "drawing/numberformat.h"
-#include "drawing/spectralbands.h"
+#include "model/numberformat.h"
+#include "model/spectralbands.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "researchmath.h"
 
-#include "drawing/numberformat.h"
+#include "numberformat.h"
 
 #include <cmath>
 
