@@ -1,0 +1,78 @@
+#pragma once
+// The one driver of every animation loop of the program: the research demonstrations and the
+// measurement construction, the spectra cycle and exercise, the prism.
+//
+// A loop is "draw a step, wait a few ms while the user interface stays live, erase, test the
+// window's running flag". The wait runs a local event loop, so any handler of any window may run
+// inside it, also one that starts another loop: the new loop then runs nested inside the waiting
+// one, which completes its pending step only when the new one has ended.
+//
+// Nesting is bounded. A start of a loop kind that already runs in the same window does not nest a
+// second copy: it restarts that loop in place (the handler has already drawn its set-up anew; the
+// loop draws its next step at once and goes on with the new state), and the loops of the same
+// window that were nested above it end at their next test without erasing, since the picture is
+// no longer theirs. So the depth never exceeds the number of distinct (window, kind) pairs; a hard
+// cap guards it a second time: a start that would pass it is refused. Quitting ends every loop at
+// once, without its erase and without what runs after it.
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace lucheved {
+
+class AnimationDriver
+{
+public:
+    static AnimationDriver &get();
+
+    struct Steps
+    {
+        std::function<bool()> running;   // the window's running flag, tested before each step and after each wait
+        std::function<void()> draw;      // the step before its wait
+        std::function<int()> delayMs;    // the wait of one step, read afresh every step
+        std::function<void()> erase;     // the step after its wait (may be empty)
+        std::function<void()> finished;  // what the handler does after its loop (may be empty)
+        // false: after the wait the loop ends before erasing when the flag is off (the research
+        // loops); true: the after-wait step runs first, then the flag is tested (the spectra cycle).
+        bool eraseAfterStop = false;
+    };
+
+    enum class Start {
+        Ran,        // the loop ran here and has ended (by its flag)
+        Restarted,  // a loop of this kind was running in this window: it was restarted in place
+        Refused,    // the hard cap was reached; nothing ran
+        Quit,       // the program is quitting or the window is gone: the caller returns at once
+    };
+
+    // Runs the loop of `kind` for `window` until its flag goes off (see above for a kind that
+    // already runs). `finished` runs after the loop has ended by its flag, never when quitting.
+    Start run(QObject *window, int kind, Steps steps);
+
+    // Loops on the stack now: all, and those of one window.
+    int depth() const { return int(m_stack.size()); }
+    int runningIn(const QObject *window) const;
+    bool isRunning(const QObject *window, int kind) const;
+    // The deepest the stack has been since the last resetStatistics (tests, the closing note).
+    int deepestSeen() const { return m_deepest; }
+    void resetStatistics() { m_deepest = int(m_stack.size()); }
+
+    static constexpr int kMaxDepth = 12;
+
+private:
+    struct Loop
+    {
+        QPointer<QObject> window;
+        const QObject *windowKey = nullptr;
+        int kind = 0;
+        Steps steps;
+        bool cancelled = false;  // ended by a restart of a loop below it in the same window
+        int restarts = 0;        // bumped by each restart in place
+    };
+    std::vector<Loop *> m_stack;
+    int m_deepest = 0;
+};
+
+} // namespace lucheved
