@@ -633,7 +633,8 @@ void TestResearchWindow::upperStripMeasurement()
         {4, [&] { click(w, "Command1"); }},
     });
     click(w, "Command4");
-    QCOMPARE(depth, 2);
+    // The click restarts the running construction in place rather than nesting a second one.
+    QCOMPARE(depth, 1);
     const ColorRef clicked = picture3->pixelAt(510, 600);
     QCOMPARE(w->upperColour, clicked);
     QVERIFY(clicked != colours::Black);
@@ -863,8 +864,9 @@ void TestResearchWindow::resizeRestartsConstruction()
     // A resize while the construction runs starts it afresh in place; its controls follow the edges.
     QCOMPARE(loopsAfterFirstResize, 1);
     QCOMPARE(clearButtonAt, QPoint(1100 - 133, 600 - 53));
-    // A resize during a demonstration starts the construction inside it, which then takes the picture.
-    QCOMPARE(loopsAfterSecondResize, 3);
+    // A resize during a demonstration restarts the construction below it in place, which ends
+    // the demonstration and takes the picture: one loop, never a deeper nesting.
+    QCOMPARE(loopsAfterSecondResize, 1);
     QVERIFY(titleAfterSecondResize.startsWith(QStringLiteral("Выберите мышкой цвет")));
 }
 

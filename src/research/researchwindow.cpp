@@ -1,5 +1,6 @@
 #include "researchwindow.h"
 
+#include "app/animationdriver.h"
 #include "app/platform.h"
 #include "app/windowregistry.h"
 #include "assets/pictures.h"
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace lucheved {
@@ -84,24 +86,6 @@ inline void lineTo(DrawingSurface *s, double x, double y, std::optional<ColorRef
 }
 
 } // namespace
-
-// Keeps the list of this window's running loops; the window may be gone when a wait returns
-// (only in tests, which destroy every window between cases).
-class ResearchWindow::LoopScope
-{
-public:
-    LoopScope(ResearchWindow *w, LoopKind kind) : m_window(w) { w->m_loops.push_back(kind); }
-    ~LoopScope()
-    {
-        if (m_window)
-            m_window->m_loops.pop_back();
-    }
-    LoopScope(const LoopScope &) = delete;
-    LoopScope &operator=(const LoopScope &) = delete;
-
-private:
-    QPointer<ResearchWindow> m_window;
-};
 
 ResearchWindow::ResearchWindow()
     : FormWindow(QStringLiteral("Form1"), QStringLiteral("Form1"), 993, 567)
@@ -260,12 +244,7 @@ void ResearchWindow::startMeasurementAfterResize()
 {
     if (Platform::quitting())
         return;
-    // A construction that is already the innermost running loop starts afresh in place: the
-    // same picture as a new loop nested inside it, without a deeper nesting for every resize.
-    if (!m_loops.empty() && m_loops.back() == LoopKind::Measurement) {
-        measurementSetUp();
-        return;
-    }
+    // A construction already running starts afresh in place (the driver sees to it).
     RunMeasurement();
 }
 
@@ -335,11 +314,14 @@ void ResearchWindow::backgroundClick()
     registry.hide(QStringLiteral("Form5"));
 }
 
-bool ResearchWindow::waitFrame()
+int ResearchWindow::runningLoops() const
 {
-    QPointer<ResearchWindow> self(this);
-    const bool goOn = Platform::current().wait(int(std::lround(frameDelay * 5.0)));
-    return goOn && self;
+    return AnimationDriver::get().runningIn(this);
+}
+
+int ResearchWindow::frameDelayMs() const
+{
+    return int(std::lround(frameDelay * 5.0));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -472,29 +454,30 @@ void ResearchWindow::runDemonstration(LoopKind kind, const QString &title)
     drawDistanceMarks(2, 0, !diffraction);
     check1->setChecked(false);
 
-    LoopScope scope(this, kind);
-    for (;;) {
-        if (!demoRunning)
-            return;
+    // The wavelength a step was drawn with, for its erasing after the wait.
+    auto lambda = std::make_shared<double>(wavelength);
+    AnimationDriver::Steps steps;
+    steps.running = [this] { return demoRunning; };
+    steps.draw = [this, diffraction, lambda] {
         if (diffraction)
             drawDiffractionStep();
         else
             drawInterferenceStep();
-        const double lambda = wavelength;
-        if (!waitFrame())
-            return;
-        // Whoever ended the loop during the wait has drawn the picture anew: nothing of this
-        // step is left to erase, and erasing would cut into that new drawing.
-        if (!demoRunning)
-            return;
+        *lambda = wavelength;
+    };
+    steps.delayMs = [this] { return frameDelayMs(); };
+    // Whoever ended the loop during the wait has drawn the picture anew: nothing of the step is
+    // left to erase, and erasing would cut into that new drawing (the driver tests the flag first).
+    steps.erase = [this, diffraction, lambda] {
         if (!paused) {
             if (diffraction)
-                eraseDiffractionStep(lambda);
+                eraseDiffractionStep(*lambda);
             else
-                eraseInterferenceStep(lambda);
+                eraseInterferenceStep(*lambda);
         }
         picture1->setPenWidth(1);
-    }
+    };
+    AnimationDriver::get().run(this, int(kind), std::move(steps));
 }
 
 void ResearchWindow::drawDiffractionStep()
@@ -759,13 +742,12 @@ void ResearchWindow::stripClick(bool upper, double x, double y)
     clickY = std::abs(y);
     yDivisor = 20;
 
-    QPointer<ResearchWindow> self(this);
-    RunMeasurement();
-    // Y is shown only once this construction has ended.
-    if (!self || Platform::quitting())
-        return;
+    // Y is shown only once this construction has ended (a construction restarted meanwhile
+    // keeps this to do when it ends).
     if (upper)
-        label4->setText(research::yText(clickY));
+        RunMeasurement([this] { label4->setText(research::yText(clickY)); });
+    else
+        RunMeasurement();
 }
 
 void ResearchWindow::picture1MouseDown(double x, double y)
@@ -813,20 +795,16 @@ void ResearchWindow::measurementSetUp()
     check1->setChecked(true);
 }
 
-void ResearchWindow::RunMeasurement()
+void ResearchWindow::RunMeasurement(std::function<void()> afterwards)
 {
-    LoopScope scope(this, LoopKind::Measurement);
     measurementSetUp();
-    for (;;) {
-        if (!demoRunning)
-            return;
-        drawMeasurementStep();
-        if (!waitFrame())
-            return;
-        if (!demoRunning)
-            return;   // the picture is someone else's now (see the diffraction loop)
-        EraseMeasurementRays();
-    }
+    AnimationDriver::Steps steps;
+    steps.running = [this] { return demoRunning; };
+    steps.draw = [this] { drawMeasurementStep(); };
+    steps.delayMs = [this] { return frameDelayMs(); };
+    steps.erase = [this] { EraseMeasurementRays(); };
+    steps.finished = std::move(afterwards);
+    AnimationDriver::get().run(this, int(LoopKind::Measurement), std::move(steps));
 }
 
 void ResearchWindow::drawMeasurementStep()

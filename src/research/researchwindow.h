@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -83,18 +84,17 @@ public:
     void drawMeasurementStep();
     void EraseMeasurementRays();
 
-    void RunMeasurement();
+    void RunMeasurement(std::function<void()> afterwards = {});
     void ComputeWavelength();
 
     // How many loops of this window are running now (nested ones count each).
-    int runningLoops() const { return int(m_loops.size()); }
+    int runningLoops() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     enum class LoopKind { Diffraction, Interference, Measurement };
-    class LoopScope;
 
     void layoutControls();
     void startMeasurementAfterResize();
@@ -105,7 +105,7 @@ private:
     void drawScreenScale(bool labelsDoubled, ColorRef labelMark, double *stepHolder);
     void showStrips(bool visible);
     void setCommand8Help();
-    bool waitFrame();
+    int frameDelayMs() const;
     ColorRef sampleStrip(DrawingSurface *strip, double x, double y) const;
 
     DrawingSurface *picture1 = nullptr;
@@ -118,7 +118,6 @@ private:
     QLineEdit *text1 = nullptr, *text2 = nullptr, *text3 = nullptr, *text4 = nullptr;
     QPushButton *command5 = nullptr, *command6 = nullptr, *command8 = nullptr;
 
-    std::vector<LoopKind> m_loops;
     // Resizes are many while the user drags a corner; the construction starts once they settle.
     QTimer m_measurementStart;
 };

@@ -1,5 +1,6 @@
 #include "spectrawindow.h"
 
+#include "app/animationdriver.h"
 #include "app/platform.h"
 #include "app/windowregistry.h"
 #include "assets/calibratedspectra.h"
@@ -234,22 +235,25 @@ void SpectraWindow::command3Click()
     label4->setText(QStringLiteral("Спектр  излучения"));
     label4->show();
     started = true;
-    RunSpectra();
+    RunSpectra(LoopKind::Cycle);
 }
 
-bool SpectraWindow::RunSpectra()
+void SpectraWindow::RunSpectra(LoopKind kind, std::function<void()> afterwards)
 {
     // Handlers of this window (and of others) run inside the wait; the flags are read afresh after it.
-    QPointer<SpectraWindow> self(this);
-    while (running) {
-        cycleBeforeWait();
-        if (!Platform::current().wait(int(std::lround(cycleDelay * 5))))
-            return false;
-        if (!self)
-            return false;
-        cycleAfterWait();
-    }
-    return true;
+    AnimationDriver::Steps steps;
+    steps.running = [this] { return running; };
+    steps.draw = [this] { cycleBeforeWait(); };
+    steps.delayMs = [this] { return int(std::lround(cycleDelay * 5)); };
+    steps.erase = [this] { cycleAfterWait(); };
+    steps.eraseAfterStop = true;
+    steps.finished = std::move(afterwards);
+    AnimationDriver::get().run(this, int(kind), std::move(steps));
+}
+
+int SpectraWindow::runningLoops() const
+{
+    return AnimationDriver::get().runningIn(this);
 }
 
 void SpectraWindow::cycleBeforeWait()
@@ -382,13 +386,12 @@ void SpectraWindow::command1Click()
     lines.mixtureMode = true;
     tickMixture(number);
 
-    QPointer<SpectraWindow> self(this);
-    if (!RunSpectra() || !self)
-        return;
-    // The loop has ended (by either button, also when it ran nested inside another): the answer.
-    for (const char *name : kAllBoxes)
-        box(name)->setChecked(false);
-    label3->setText(leadingBlankForm(mixtureNumber, Precision::Single) + QStringLiteral(" Смесь газов ") + mixtureAnswer);
+    // Once the loop has ended (by either button, also when it ran nested inside another): the answer.
+    RunSpectra(LoopKind::Exercise, [this] {
+        for (const char *name : kAllBoxes)
+            box(name)->setChecked(false);
+        label3->setText(leadingBlankForm(mixtureNumber, Precision::Single) + QStringLiteral(" Смесь газов ") + mixtureAnswer);
+    });
 }
 
 } // namespace lucheved

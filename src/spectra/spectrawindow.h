@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -53,8 +54,12 @@ public:
     void hScroll1Change(int value);
     void picture1MouseDown(double x, double y);
 
-    // The cycle: runs while `running` is true; returns false when the program is quitting.
-    bool RunSpectra();
+    // The cycle of the demonstration (Cycle) or of the exercise (Exercise): runs while `running`
+    // is true, then runs afterwards (not when the program quits).
+    enum class LoopKind { Cycle, Exercise };
+    void RunSpectra(LoopKind kind, std::function<void()> afterwards = {});
+    // How many loops of this window are running now.
+    int runningLoops() const;
     // One cycle's drawing before its wait (steps up to the unticking of the exercise) and after it
     // (the clearing of a running demonstration); public for the benchmark.
     void cycleBeforeWait();
