@@ -219,6 +219,65 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
+    // The close box of every window other than the menu does what its background click does
+    // (windows without one just hide), and the menu comes back whenever nothing else is left.
+    void closeBoxNeverStrandsAPupil_data()
+    {
+        QTest::addColumn<QStringList>("path");   // "FormN.Control" clicks from the started program
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("after");
+        const auto row = [](const char *what, QStringList path, const char *form, QStringList after) {
+            QTest::newRow(what) << path << QString::fromLatin1(form) << after;
+        };
+        using L = QStringList;
+        row("research from the menu", L{"Form3.Command2"}, "Form1", L{"Form3"});
+        row("spectra from the menu", L{"Form3.Command5"}, "Form5", L{"Form1"});
+        row("spectra as lab work 7", L{"Form3.Command2", "Form1.Command10"}, "Form5", L{"Form1"});
+        row("lab work 6", L{"Form3.Command2", "Form1.Command9"}, "Form9", L{"Form1"});
+        row("lab work 4", L{"Form3.Command2", "Form1.Command11"}, "Form10", L{"Form1"});
+        row("calculator", L{"Form3.Command2", "Form1.Command8"}, "Form6", L{"Form1"});
+        row("instruction from research", L{"Form3.Command2", "Form1.Command12"}, "Form2", L{"Form1"});
+        row("help from research", L{"Form3.Command2", "Form1.Command7"}, "Form2", L{"Form1"});
+        row("description from the menu", L{"Form3.Command6"}, "Form7", L{"Form3"});
+        row("about from the menu", L{"Form3.Image14"}, "Form11", L{"Form3"});
+        row("about from the research window", L{"Form3.Command2", "Form1.Image1"}, "Form11", L{"Form1"});
+        row("rainbow", L{"Form3.Command8"}, "Form12", L{"Form3"});
+        row("picture test", L{"Form3.Command7"}, "Form8", L{"Form3"});
+        row("wave optics problems", L{"Form3.Command4"}, "Form4", L{"Form3"});
+        row("quantum problems", L{"Form3.Command9"}, "Form13", L{"Form3"});
+        row("refraction problems", L{"Form3.Command10"}, "Form14", L{"Form3"});
+    }
+    void closeBoxNeverStrandsAPupil()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, form);
+        QFETCH(QStringList, after);
+        auto &platform = static_cast<ScriptedPlatform &>(Platform::current());
+        platform.answers = QStringList(20, QStringLiteral("9"));   // the problem sets' lock, where it asks
+        startApplication();
+        for (const QString &step : path) {
+            const QStringList parts = step.split(QLatin1Char('.'));
+            clickControl(parts.at(0), parts.at(1));
+        }
+        QVERIFY2(window(form)->isVisible(), qPrintable(form + QStringLiteral(" not reached")));
+        window(form)->close();
+        QVERIFY(WindowRegistry::get().isCreated(form));   // hidden, not destroyed
+        QVERIFY(!window(form)->isVisible());
+        QStringList actual = visibleWindows();
+        QStringList expected = after;
+        std::sort(actual.begin(), actual.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(actual, expected);
+        QVERIFY(!Platform::quitting());
+        // And once more from there: closing whatever is left never leaves the screen empty.
+        for (const QString &name : actual) {
+            if (name != QLatin1String("Form3"))
+                window(name)->close();
+        }
+        QVERIFY(!visibleWindows().isEmpty());
+        QVERIFY(!Platform::quitting());
+    }
+
     void closeBoxHidesOrQuits()
     {
         int exits = 0;
@@ -258,13 +317,18 @@ private slots:
         platform.instantWaits = false;
         startApplication();
         int outerSteps = 0, innerSteps = 0;
+        int outerAtQuit = -1, innerAtQuit = -1;
         bool innerStarted = false;
         QTimer::singleShot(30, [&] {
             innerStarted = true;
             while (Platform::current().wait(4))
                 ++innerSteps;
         });
-        QTimer::singleShot(120, [&] { clickControl(QStringLiteral("Form3"), QStringLiteral("Command1")); });
+        QTimer::singleShot(120, [&] {
+            outerAtQuit = outerSteps;
+            innerAtQuit = innerSteps;
+            clickControl(QStringLiteral("Form3"), QStringLiteral("Command1"));
+        });
         QElapsedTimer guard;
         guard.start();
         while (Platform::current().wait(4)) {
@@ -273,9 +337,10 @@ private slots:
         }
         QVERIFY(innerStarted);
         QVERIFY(innerSteps > 3);
-        const int outerAfter = outerSteps;
+        // Neither loop took a step after the press.
+        QCOMPARE(innerSteps, innerAtQuit);
+        QCOMPARE(outerSteps, outerAtQuit);
         QVERIFY(!Platform::current().wait(4)); // every later wait returns at once
-        QCOMPARE(outerSteps, outerAfter);
         QVERIFY(Platform::quitting());
     }
 

@@ -4,6 +4,7 @@
 #include "windowregistry.h"
 
 #include <QCloseEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace lucheved {
@@ -44,13 +45,22 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
         emit backgroundClicked();
 }
 
+// The close box of the menu quits. Any other window's close box does what a click on its
+// background does (back to the menu or to the research window), or hides a window that has no
+// such click; and a pupil is never left with the program running and nothing on screen.
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    if (objectName() == QLatin1String("Form3"))
-        WindowRegistry::get().quit();
-    else
-        WindowRegistry::get().hide(objectName());
+    auto &registry = WindowRegistry::get();
+    if (objectName() == QLatin1String("Form3")) {
+        registry.quit();
+        return;
+    }
+    if (isSignalConnected(QMetaMethod::fromSignal(&FormWindow::backgroundClicked)))
+        emit backgroundClicked();
+    if (isVisible())
+        registry.hide(objectName());
+    registry.showMenuIfNothingVisible();
 }
 
 } // namespace lucheved

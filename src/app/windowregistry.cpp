@@ -77,6 +77,17 @@ void WindowRegistry::quit()
         m_exit();
 }
 
+void WindowRegistry::showMenuIfNothingVisible()
+{
+    if (Platform::quitting())
+        return;
+    for (const QPointer<QWidget> &w : std::as_const(m_windows)) {
+        if (w && w->isVisible())
+            return;
+    }
+    show(QStringLiteral("Form3"));
+}
+
 bool WindowRegistry::isCreated(const QString &name) const
 {
     return m_windows.contains(name) && m_windows.value(name);

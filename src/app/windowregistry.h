@@ -27,6 +27,9 @@ public:
     // Ends the program at once: every wait returns, every window disappears, the event loop ends.
     void quit();
 
+    // Shows the menu when no window of the program is visible (after a close box).
+    void showMenuIfNothingVisible();
+
     bool isCreated(const QString &name) const;
     static const QStringList &windowNames();
 
