@@ -362,7 +362,7 @@ void WavelengthLabWindow::showMessage(const QString &text, double points)
 void WavelengthLabWindow::command1Click()
 {
     readoutEnabled = false;
-    if (command1->text() == QLatin1String("Задание")) {
+    if (command1->text() == QStringLiteral("Задание")) {
         command1->setText(QStringLiteral("Справка"));
         showMessage(instructionText(), 11);
     } else {
