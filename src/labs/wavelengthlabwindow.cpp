@@ -7,6 +7,7 @@
 #include "model/spectralbands.h"
 #include "model/wavelengthlab.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,19 @@ WavelengthLabWindow::WavelengthLabWindow()
     control<QLabel>("Label7")->setAlignment(Qt::AlignCenter);
     for (const char *name : {"Label1", "Label3", "Label4", "Label6", "Label5"})
         control<QLabel>(name)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The blanks of "d=   …   мм" put the unit after the text box that lies over the label; where
+    // the face's blanks are narrower than the design's, they are widened until the unit stands at
+    // the label's right end.
+    for (const char *name : {"Label1"}) {
+        QLabel *unitLabel = control<QLabel>(name);
+        QFont font = unitLabel->font();
+        for (int spacing = 0; spacing <= 12; ++spacing) {
+            font.setWordSpacing(spacing);
+            if (QFontMetrics(font).horizontalAdvance(unitLabel->text()) >= unitLabel->width() - 8)
+                break;
+        }
+        unitLabel->setFont(font);
+    }
     text5->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text5->setTabChangesFocus(true);

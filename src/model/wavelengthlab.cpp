@@ -25,10 +25,10 @@ const std::array<ScaleVariant, 4> &scaleVariants()
     // The labels of the 0.01 scales stand one millimetre (about 39 pixels) apart, those of the
     // 0.0067 scales about 25 and 13 pixels apart (every second millimetre on the last).
     static const std::array<ScaleVariant, 4> variants = {{
-        {0.01, u"1", 19, 38.6, 2, 20, 38, 1, 1, true, true, 0, 3, 5, 2, 6, 1, 7},
-        {0.01, u"2", 19, 38.6, 2, 20, 38, 1, 2, true, false, 0, 2, 4, 2, 7, 2, 7},
-        {0.0067, u"1", 28, 58, 2, 28, 58, 1, 1, false, false, 2, 3, 5, 3, 8, 1, 6},
-        {0.0067, u"2", 56, 116, 3, 56, 116, 2, 1, false, false, 2, 3, 5, 3, 8, 1, 6},
+        {0.01, u"1", 19, 38.6, 2, 20, 38, 1, 1, true, true, 0, 3, 5, 2, 6, 1, 8},
+        {0.01, u"2", 19, 38.6, 2, 20, 38, 1, 2, true, false, 0, 2, 4, 2, 7, 2, 8},
+        {0.0067, u"1", 28, 58, 2, 28, 58, 1, 1, false, false, 2, 3, 5, 3, 8, 1, 7},
+        {0.0067, u"2", 56, 116, 3, 56, 116, 2, 1, false, false, 2, 3, 5, 3, 8, 1, 7},
     }};
     return variants;
 }
