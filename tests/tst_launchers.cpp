@@ -128,6 +128,9 @@ private slots:
         QCOMPARE(box("Form6", "Text1")->text(), QStringLiteral(" 30"));
         QCOMPARE(box("Form6", "Text6")->text(), QStringLiteral("1"));
         QCOMPARE(box("Form6", "Text5")->text(), QStringLiteral("1"));
+        // The measured 600 nm comes out of the calculator as 0.6 µm.
+        button("Form6", "Command1")->click();
+        QCOMPARE(box("Form6", "Text3")->text(), QStringLiteral(" .6 мкм"));
         // The same Y again: neither Y nor the count change, k is copied all the same.
         box("Form1", "Text4")->setText(QStringLiteral("2"));
         command8->click();
