@@ -1,6 +1,8 @@
 // Which class each of the fourteen windows is. One line per window.
 
 #include "infowindows.h"
+#include "labs/calculatorwindow.h"
+#include "labs/wavelengthlabwindow.h"
 #include "menuwindow.h"
 #include "placeholderwindow.h"
 #include "research/researchwindow.h"
@@ -22,13 +24,13 @@ QWidget *createWindow(const QString &name)
     if (name == QLatin1String("Form5"))
         return new SpectraWindow;
     if (name == QLatin1String("Form6"))
-        return new PlaceholderWindow(name, QStringLiteral("Калькулятор"), 484, 497);
+        return new CalculatorWindow;
     if (name == QLatin1String("Form7"))
         return new DescriptionWindow;
     if (name == QLatin1String("Form8"))
         return new PlaceholderWindow(name, QStringLiteral("Form8"), 848, 586);
     if (name == QLatin1String("Form9"))
-        return new PlaceholderWindow(name, QStringLiteral("Form9"), 993, 567);
+        return new WavelengthLabWindow;
     if (name == QLatin1String("Form10"))
         return new PlaceholderWindow(name, QStringLiteral("Form10"), 993, 567);
     if (name == QLatin1String("Form11"))

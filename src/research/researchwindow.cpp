@@ -158,30 +158,16 @@ ResearchWindow::ResearchWindow()
 
     // The doors to the other windows.
     auto &registry = WindowRegistry::get();
-    connect(button("Command9"), &QPushButton::clicked, this, [&registry] {
-        registry.hide(QStringLiteral("Form1"));
-        registry.hide(QStringLiteral("Form3"));
-        registry.show(QStringLiteral("Form9"));
-    });
-    connect(button("Command10"), &QPushButton::clicked, this, [&registry] {
-        registry.hide(QStringLiteral("Form1"));
-        registry.show(QStringLiteral("Form5"));
-    });
+    connect(button("Command9"), &QPushButton::clicked, this, &ResearchWindow::command9Click);
+    connect(button("Command10"), &QPushButton::clicked, this, &ResearchWindow::command10Click);
     connect(button("Command11"), &QPushButton::clicked, this, [&registry] {
         registry.hide(QStringLiteral("Form1"));
         registry.show(QStringLiteral("Form10"));
     });
-    connect(button("Command7"), &QPushButton::clicked, this, [this, &registry] {
-        registry.show(QStringLiteral("Form2"));
-        setCommand8Help();
-    });
-    connect(button("Command12"), &QPushButton::clicked, this, [&registry] { registry.show(QStringLiteral("Form2")); });
-    connect(control<ClickableLabel>("Label10"), &ClickableLabel::clicked, this,
-            [&registry] { registry.show(QStringLiteral("Form2")); });
-    connect(command8, &QPushButton::clicked, this, [this, &registry] {
-        registry.show(QStringLiteral("Form6"));
-        command8->setText(QStringLiteral("Калькулятор"));
-    });
+    connect(button("Command7"), &QPushButton::clicked, this, &ResearchWindow::command7Click);
+    connect(button("Command12"), &QPushButton::clicked, this, &ResearchWindow::command12Click);
+    connect(control<ClickableLabel>("Label10"), &ClickableLabel::clicked, this, &ResearchWindow::command12Click);
+    connect(command8, &QPushButton::clicked, this, &ResearchWindow::command8Click);
 
     m_measurementStart.setSingleShot(true);
     m_measurementStart.setInterval(0);

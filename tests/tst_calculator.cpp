@@ -1,0 +1,318 @@
+// The grating calculator (Form6): the formula from a table, one result per measured colour, the
+// list printed on the window, the count (a huge one must neither hang nor overrun), clearing,
+// the inputs it cannot compute with, and the clicks that hide it.
+
+#include "testsupport.h"
+
+#include "drawing/drawingsurface.h"
+#include "labs/calculatorwindow.h"
+#include "model/numberformat.h"
+#include "model/wavelengthlab.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace lucheved;
+using namespace lucheved::test;
+
+namespace {
+
+CalculatorWindow *openCalculator()
+{
+    WindowRegistry::get().show(QStringLiteral("Form6"));
+    return WindowRegistry::get().instanceAs<CalculatorWindow>(QStringLiteral("Form6"));
+}
+
+QLineEdit *box(QWidget *w, const char *name) { return w->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+void click(QWidget *w, const char *name) { w->findChild<QPushButton *>(QString::fromLatin1(name))->click(); }
+
+void enter(QWidget *w, const QString &y, const QString &d, const QString &x, const QString &k, const QString &n)
+{
+    box(w, "Text1")->setText(y);
+    box(w, "Text4")->setText(d);
+    box(w, "Text2")->setText(x);
+    box(w, "Text5")->setText(k);
+    box(w, "Text6")->setText(n);
+}
+
+// Whether anything is printed on the client area between y and y + 1 (one line of the list),
+// left of the hint label.
+bool linePrinted(DrawingSurface *area, double y)
+{
+    const ScaleMap &m = area->scale();
+    const int top = m.toPixel(0, y).y();
+    const int bottom = m.toPixel(0, y + 1).y();
+    const int right = m.toPixel(25, 0).x();
+    for (int row = top; row < bottom; ++row)
+        for (int c = 0; c < right; ++c)
+            if (area->pixelAtPixel(c, row) == colours::Black)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestCalculator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { freshProgram(); }
+    void cleanupTestCase() { WindowRegistry::get().reset(); }
+
+    void creation()
+    {
+        CalculatorWindow *w = openCalculator();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Калькулятор"));
+        QCOMPARE(w->size(), QSize(484, 497));
+        // From the research window: d, Y (empty before a measurement) and X.
+        QCOMPARE(box(w, "Text4")->text(), QStringLiteral("0.01"));
+        QCOMPARE(box(w, "Text1")->text(), QString());
+        QCOMPARE(box(w, "Text2")->text(), QStringLiteral("500"));
+        QCOMPARE(box(w, "Text5")->text(), QStringLiteral("1"));
+        QCOMPARE(box(w, "Text6")->text(), QStringLiteral("1"));
+        QCOMPARE(box(w, "Text3")->text(), QStringLiteral("Результат"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label7"))->text(), calculator::hintText());
+    }
+
+    void formula_data()
+    {
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("green") << "27.5" << "0.01" << "500" << "1" << " .55 мкм";
+        QTest::newRow("as the research window writes Y") << " 30" << "0.01" << "500" << "1" << " .6 мкм";
+        QTest::newRow("second order") << " 60" << "0.01" << "500" << "2" << " .6 мкм";
+        QTest::newRow("d 0.0067") << "20" << "0.0067" << "500" << "1" << " .268 мкм";
+        QTest::newRow("single precision") << "1" << "0.01" << "3" << "1" << " 3.333333 мкм";
+        QTest::newRow("Y empty") << "" << "0.01" << "500" << "1" << " 0 мкм";
+    }
+    void formula()
+    {
+        QFETCH(QString, y);
+        QFETCH(QString, d);
+        QFETCH(QString, x);
+        QFETCH(QString, k);
+        QFETCH(QString, shown);
+        CalculatorWindow *w = openCalculator();
+        enter(w, y, d, x, k, QStringLiteral("1"));
+        click(w, "Command1");
+        QCOMPARE(box(w, "Text3")->text(), shown);
+    }
+
+    void noValue_data()
+    {
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("X = 0") << "27.5" << "0.01" << "0" << "1" << "Введите X";
+        QTest::newRow("X empty") << "27.5" << "0.01" << "" << "1" << "Введите X";
+        QTest::newRow("k = 0") << "27.5" << "0.01" << "500" << "0" << "Введите k";
+        QTest::newRow("k a comma") << "27.5" << "0.01" << "500" << ",5" << "Введите k";
+        QTest::newRow("overflow") << "1e300" << "1e300" << "500" << "1" << "Число велико";
+        QTest::newRow("beyond single precision") << "1e30" << "1e30" << "1" << "1" << "Число велико";
+    }
+    void noValue()
+    {
+        QFETCH(QString, y);
+        QFETCH(QString, d);
+        QFETCH(QString, x);
+        QFETCH(QString, k);
+        QFETCH(QString, shown);
+        CalculatorWindow *w = openCalculator();
+        // An earlier result stays what it was.
+        enter(w, QStringLiteral("27.5"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("1"));
+        click(w, "Command1");
+        enter(w, y, d, x, k, QStringLiteral("2"));
+        click(w, "Command1");
+        QCOMPARE(box(w, "Text3")->text(), shown);
+        QCOMPARE(w->wavelengthAt(1), 0.55f);
+        QCOMPARE(w->wavelengthAt(2), 0.0f);
+        QCOMPARE(box(w, "Text1")->text(), y);
+        QCOMPARE(box(w, "Text2")->text(), x);
+        QCOMPARE(box(w, "Text5")->text(), k);
+    }
+
+    // One entry per measured colour: "=" fills the empty entries up to n and keeps the others.
+    void oneEntryPerColour()
+    {
+        CalculatorWindow *w = openCalculator();
+        enter(w, QStringLiteral("27.5"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("2"));
+        click(w, "Command1");
+        QCOMPARE(w->wavelengthAt(1), 0.55f);
+        QCOMPARE(w->wavelengthAt(2), 0.55f);
+        enter(w, QStringLiteral("30"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("3"));
+        click(w, "Command1");
+        QCOMPARE(box(w, "Text3")->text(), QStringLiteral(" .6 мкм"));
+        QCOMPARE(w->wavelengthAt(1), 0.55f);
+        QCOMPARE(w->wavelengthAt(2), 0.55f);
+        QCOMPARE(w->wavelengthAt(3), 0.6f);
+        QCOMPARE(w->wavelengthAt(4), 0.0f);
+        // Nothing empty up to n: nothing changes, the result box included.
+        box(w, "Text1")->setText(QStringLiteral("35"));
+        click(w, "Command1");
+        QCOMPARE(box(w, "Text3")->text(), QStringLiteral(" .6 мкм"));
+        QCOMPARE(w->wavelengthAt(3), 0.6f);
+    }
+
+    void listShowsEveryEntry()
+    {
+        CalculatorWindow *w = openCalculator();
+        auto *area = w->findChild<DrawingSurface *>(QStringLiteral("ClientArea"));
+        QVERIFY(area);
+        enter(w, QStringLiteral("27.5"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("2"));
+        click(w, "Command1");
+        enter(w, QStringLiteral("30"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("3"));
+        click(w, "Command1");
+        QVERIFY(!linePrinted(area, 10));
+        click(w, "Command2");
+        QVERIFY(linePrinted(area, 10));
+        QVERIFY(linePrinted(area, 11));
+        QVERIFY(linePrinted(area, 12));
+        QVERIFY(!linePrinted(area, 13));
+        QVERIFY(!linePrinted(area, 9));
+        // The lines read as the list's texts: compare with the same lines printed on a fresh surface.
+        DrawingSurface reference;
+        reference.resize(area->size());
+        reference.setBackColour(area->backColour());
+        reference.setScale(0, 0, 50, 30);
+        reference.setFontSize(12);
+        const float values[3] = {0.55f, 0.55f, 0.6f};
+        for (int i = 1; i <= 3; ++i) {
+            reference.setPosition(0, i + 9);
+            reference.printText({calculator::listLine(i, values[i - 1])});
+        }
+        QCOMPARE(calculator::listLine(3, 0.6f), QStringLiteral(" 3  -  .6 мкм"));
+        const int top = area->scale().toPixel(0, 10).y();
+        const int bottom = area->scale().toPixel(0, 13).y();
+        for (int row = top; row < bottom; ++row)
+            for (int c = 0; c < area->scale().toPixel(25, 0).x(); ++c)
+                QCOMPARE(area->pixelAtPixel(c, row), reference.pixelAtPixel(c, row));
+    }
+
+    void hugeCountStopsAtTheTable_data()
+    {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<int>("filled");
+        QTest::newRow("51") << "51" << 50;
+        QTest::newRow("a billion") << "1e9" << 50;
+        QTest::newRow("largest double") << "1.7e308" << 50;
+        QTest::newRow("negative") << "-3" << 0;
+        QTest::newRow("not a number") << "много" << 0;
+        QTest::newRow("2.5") << "2.5" << 2;
+    }
+    void hugeCountStopsAtTheTable()
+    {
+        QFETCH(QString, n);
+        QFETCH(int, filled);
+        CalculatorWindow *w = openCalculator();
+        enter(w, QStringLiteral("27.5"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), n);
+        click(w, "Command1");
+        for (int i = 1; i <= calculator::kTableSize; ++i)
+            QCOMPARE(w->wavelengthAt(i), i <= filled ? 0.55f : 0.0f);
+        click(w, "Command2");   // lists at most the table
+        auto *area = w->findChild<DrawingSurface *>(QStringLiteral("ClientArea"));
+        QCOMPARE(linePrinted(area, 10), filled > 0);
+    }
+
+    void clearingClearsTheWholeTable()
+    {
+        CalculatorWindow *w = openCalculator();
+        auto *area = w->findChild<DrawingSurface *>(QStringLiteral("ClientArea"));
+        const QImage empty = area->image().copy();
+        enter(w, QStringLiteral("27.5"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("5"));
+        click(w, "Command1");
+        click(w, "Command2");
+        QVERIFY(area->image() != empty);
+        // The count is lowered before clearing: entries 3 … 5 must go all the same.
+        box(w, "Text6")->setText(QStringLiteral("2"));
+        click(w, "Command1");
+        click(w, "Command4");
+        QCOMPARE(box(w, "Text6")->text(), QStringLiteral(" 0"));
+        QCOMPARE(box(w, "Text1")->text(), QString());
+        QCOMPARE(box(w, "Text3")->text(), QStringLiteral("Результат"));
+        QCOMPARE(area->image(), empty);
+        for (int i = 1; i <= calculator::kTableSize; ++i)
+            QCOMPARE(w->wavelengthAt(i), 0.0f);
+        // With the count at 0, "=" computes nothing.
+        box(w, "Text1")->setText(QStringLiteral("30"));
+        click(w, "Command1");
+        QCOMPARE(box(w, "Text3")->text(), QStringLiteral("Результат"));
+        // A new series of five: no old result comes back as a new one.
+        box(w, "Text6")->setText(QStringLiteral("5"));
+        click(w, "Command1");
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(w->wavelengthAt(i), 0.6f);
+    }
+
+    void backgroundClick_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QString>("countAfter");
+        QTest::addColumn<bool>("researchLabelSet");
+        QTest::newRow("one pending, Y empty") << " 1" << "" << " 0" << true;
+        QTest::newRow("one pending, Y given") << " 1" << " 30" << " 1" << false;
+        QTest::newRow("count as designed") << "1" << "" << "1" << false;
+        QTest::newRow("two") << " 2" << "" << " 2" << false;
+    }
+    void backgroundClick()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, y);
+        QFETCH(QString, countAfter);
+        QFETCH(bool, researchLabelSet);
+        CalculatorWindow *w = openCalculator();
+        auto *researchLabel = WindowRegistry::get().instance(QStringLiteral("Form1"))->findChild<QLabel *>(QStringLiteral("Label1"));
+        researchLabel->setText(QStringLiteral("Label1"));
+        box(w, "Text6")->setText(count);
+        box(w, "Text1")->setText(y);
+        QTest::mouseClick(w->findChild<DrawingSurface *>(QStringLiteral("ClientArea")), Qt::LeftButton, {}, QPoint(150, 400));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(box(w, "Text6")->text(), countAfter);
+        QCOMPARE(researchLabel->text(), researchLabelSet ? QStringLiteral(" 1") : QStringLiteral("Label1"));
+        // A click on the window itself does the same.
+        WindowRegistry::get().show(QStringLiteral("Form6"));
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(150, 400));
+        QVERIFY(!w->isVisible());
+    }
+
+    void hintLabelHides()
+    {
+        CalculatorWindow *w = openCalculator();
+        box(w, "Text6")->setText(QStringLiteral(" 1"));
+        box(w, "Text1")->setText(QString());
+        QTest::mouseClick(w->findChild<QLabel *>(QStringLiteral("Label7")), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(box(w, "Text6")->text(), QStringLiteral(" 1"));   // only the background resets
+    }
+
+    void countHelpers_data()
+    {
+        QTest::addColumn<double>("n");
+        QTest::addColumn<int>("covered");
+        QTest::addColumn<double>("next");
+        QTest::newRow("0") << 0.0 << 0 << 1.0;
+        QTest::newRow("1") << 1.0 << 1 << 2.0;
+        QTest::newRow("49") << 49.0 << 49 << 50.0;
+        QTest::newRow("50") << 50.0 << 50 << 50.0;
+        QTest::newRow("huge") << 1e300 << 50 << 50.0;
+        QTest::newRow("negative") << -5.0 << 0 << -4.0;
+    }
+    void countHelpers()
+    {
+        QFETCH(double, n);
+        QFETCH(int, covered);
+        QFETCH(double, next);
+        QCOMPARE(calculator::entriesCovered(n), covered);
+        QCOMPARE(calculator::nextCount(n), next);
+    }
+};
+
+QTEST_MAIN(TestCalculator)
+#include "tst_calculator.moc"

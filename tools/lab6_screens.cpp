@@ -1,0 +1,88 @@
+// Pictures of lab work 6 and the calculator in the states a pupil meets them, for review:
+//   QT_QPA_PLATFORM=offscreen build/tools/lab6_screens screens/
+// lab6-right.png   a measurement of 550 nm checked with the pupil's 0.55 µm (both lines meet)
+// lab6-wrong.png   then 0.6 µm: "Вычислите точнее", the lines apart
+// lab6-k2-0067.png the 0.0067 mm second-order scale, the tasks shown
+// calculator.png   three measured colours computed and listed
+
+#include "app/application.h"
+#include "app/windowregistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+QLineEdit *box(QWidget *w, const char *name) { return w->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+void click(QWidget *w, const char *name) { w->findChild<QAbstractButton *>(QString::fromLatin1(name))->click(); }
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
+    QDir().mkpath(folder.path());
+    lucheved::applyLookAndFeel();
+    auto &registry = lucheved::WindowRegistry::get();
+    registry.setExitHandler([] {});
+    int saved = 0;
+    auto save = [&](QWidget *w, const char *file) {
+        QApplication::processEvents();
+        if (w->grab().save(folder.filePath(QString::fromLatin1(file))))
+            ++saved;
+    };
+
+    registry.show(QStringLiteral("Form9"));
+    QWidget *lab = lucheved::window(QStringLiteral("Form9"));
+    box(lab, "Text1")->setText(QStringLiteral("27.5"));
+    box(lab, "Text4")->setText(QStringLiteral("0.55"));
+    click(lab, "Command3");
+    save(lab, "lab6-right.png");
+    auto saveStrip = [&](const char *file) {
+        const QPixmap strip = lab->findChild<QWidget *>(QStringLiteral("Picture2"))->grab();
+        if (strip.copy(0, 0, 380, 33).scaled(1140, 99).save(folder.filePath(QString::fromLatin1(file))))
+            ++saved;
+    };
+    saveStrip("strip-001-1.png");
+    click(lab, "Command3");
+    lab->findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(6);
+    box(lab, "Text4")->setText(QStringLiteral("0,6"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box(lab, "Text4"), &enter);
+    save(lab, "lab6-wrong.png");
+    box(lab, "Text6")->setText(QStringLiteral("2"));
+    box(lab, "Text3")->setText(QStringLiteral("0.0067"));
+    click(lab, "Command1");
+    save(lab, "lab6-k2-0067.png");
+    saveStrip("strip-0067-2.png");
+    box(lab, "Text6")->setText(QStringLiteral("1"));
+    saveStrip("strip-0067-1.png");
+    box(lab, "Text3")->setText(QStringLiteral("0.01"));
+    box(lab, "Text6")->setText(QStringLiteral("2"));
+    saveStrip("strip-001-2.png");
+    registry.hide(QStringLiteral("Form9"));
+
+    registry.show(QStringLiteral("Form6"));
+    QWidget *calc = lucheved::window(QStringLiteral("Form6"));
+    const char *ys[] = {"27.5", "30", "21"};
+    for (int i = 0; i < 3; ++i) {
+        box(calc, "Text1")->setText(QString::fromLatin1(ys[i]));
+        box(calc, "Text6")->setText(QString::number(i + 1));
+        click(calc, "Command1");
+    }
+    click(calc, "Command2");
+    save(calc, "calculator.png");
+
+    std::printf("%d pictures written to %s\n", saved, qPrintable(folder.path()));
+    registry.quit();
+    registry.reset();
+    return 0;
+}
