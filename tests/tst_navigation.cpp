@@ -167,6 +167,11 @@ private slots:
         QFETCH(QStringList, after);
         for (const QString &name : before)
             WindowRegistry::get().show(name);
+        // The problem sets open behind the lock: the teacher's master code (9 by default) opens them.
+        if (form == QLatin1String("Form3")
+            && (control == QLatin1String("Command4") || control == QLatin1String("Command9")
+                || control == QLatin1String("Command10")))
+            static_cast<ScriptedPlatform &>(Platform::current()).answers << QStringLiteral("9");
         // Windows the click will stop loops in are not our business here: stop any on screen.
         if (control.isEmpty())
             clickBackground(window(form));

@@ -18,6 +18,9 @@ void applyLookAndFeel()
 
 void startApplication()
 {
+    // Where QSettings keeps the program's few settings (the master code of the problem sets).
+    QCoreApplication::setOrganizationName(QStringLiteral("Lucheved"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lucheved"));
     applyLookAndFeel();
     static bool cleanupConnected = false;
     if (!cleanupConnected && qApp) {

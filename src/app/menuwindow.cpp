@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
+#include "model/accesslock.h"
 #include "model/numberformat.h"
 #include "platform.h"
 #include "windowregistry.h"
@@ -161,9 +162,31 @@ void MenuWindow::command3Click()
 
 void MenuWindow::problemSetClick(const QString &window)
 {
+    // The lock: the master code at the first prompt, or today's weekday name at the second.
     auto &registry = WindowRegistry::get();
-    registry.show(window);
-    registry.hide(QStringLiteral("Form3"));
+    auto &platform = Platform::current();
+    auto *label1 = control<QLabel>("Label1");
+    const QString title = QStringLiteral("Введите пароль");
+    lock.today = platform.today();
+    lock.weekday = lock.today.dayOfWeek(); // Monday 1 … Sunday 7
+    label1->setText(QString::number(lock.weekday));
+    lock.dayName = weekdayName(lock.weekday);
+    lock.firstAnswer = platform.prompt(this, title, QStringLiteral("№ дня недели?"));
+    if (opensWithMasterCode(lock.firstAnswer, masterCode())) {
+        registry.show(window);
+        registry.hide(QStringLiteral("Form3"));
+        return;
+    }
+    lock.secondAnswer = platform.prompt(this, title, QStringLiteral("название дня недели?"));
+    label1->setText(leadingBlankForm(lock.weekday) + lock.secondAnswer);
+    if (lock.secondAnswer == lock.dayName) {
+        registry.show(window);
+        registry.hide(QStringLiteral("Form3"));
+    } else {
+        // Refused: the problem set is created (and loaded) hidden, the menu stays in front.
+        registry.hide(window);
+        registry.show(QStringLiteral("Form3"));
+    }
 }
 
 void MenuWindow::command5Click()

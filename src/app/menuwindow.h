@@ -5,6 +5,8 @@
 
 #include "formwindow.h"
 
+#include <QDate>
+
 namespace lucheved {
 
 class MenuWindow : public FormWindow
@@ -36,6 +38,16 @@ protected:
 
 private:
     void layoutControls();
+
+    // The lock of the problem sets, overwritten at every try.
+    struct LockState
+    {
+        QDate today;
+        int weekday = 0;         // Monday 1 … Sunday 7
+        QString dayName;
+        QString firstAnswer;
+        QString secondAnswer;
+    } lock;
 };
 
 } // namespace lucheved

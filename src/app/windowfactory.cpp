@@ -5,6 +5,7 @@
 #include "labs/wavelengthlabwindow.h"
 #include "menuwindow.h"
 #include "placeholderwindow.h"
+#include "problems/problemsetwindow.h"
 #include "research/researchwindow.h"
 #include "spectra/spectrawindow.h"
 #include "windowregistry.h"
@@ -20,7 +21,7 @@ QWidget *createWindow(const QString &name)
     if (name == QLatin1String("Form3"))
         return new MenuWindow;
     if (name == QLatin1String("Form4"))
-        return new PlaceholderWindow(name, QStringLiteral("Form4"), 750, 452);
+        return new ProblemSetWindow(name);
     if (name == QLatin1String("Form5"))
         return new SpectraWindow;
     if (name == QLatin1String("Form6"))
@@ -38,9 +39,9 @@ QWidget *createWindow(const QString &name)
     if (name == QLatin1String("Form12"))
         return new PlaceholderWindow(name, QStringLiteral("Радуга"), 455, 457);
     if (name == QLatin1String("Form13"))
-        return new PlaceholderWindow(name, QStringLiteral("Form13"), 753, 454);
+        return new ProblemSetWindow(name);
     if (name == QLatin1String("Form14"))
-        return new PlaceholderWindow(name, QStringLiteral("Form14"), 753, 455);
+        return new ProblemSetWindow(name);
     return nullptr;
 }
 

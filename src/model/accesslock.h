@@ -1,0 +1,26 @@
+#pragma once
+// The lock in front of the problem sets: the teacher gives the class either the master code (typed
+// at the first prompt) or today's weekday name (typed at the second). The master code is a setting
+// so a teacher can change it; it is read afresh at every try.
+
+#include <QString>
+
+namespace lucheved {
+
+// The QSettings key of the master code and the code used when the setting is absent or not a
+// whole number. 9 is no weekday number: the menu shows today's number just before the prompt.
+inline constexpr const char *kMasterCodeKey = "problemSets/masterCode";
+inline constexpr int kDefaultMasterCode = 9;
+
+// The master code from the program's settings (organisation and application names are set at
+// start-up), or the default.
+int masterCode();
+
+// The lower-case Russian name of weekday 1 (Monday) … 7 (Sunday); empty outside that range.
+QString weekdayName(int weekday);
+
+// True when the whole first answer reads as a number equal to the code; an empty answer (Cancel),
+// "9abc" or a blank text never does.
+bool opensWithMasterCode(const QString &firstAnswer, int code);
+
+} // namespace lucheved

@@ -1,0 +1,39 @@
+#pragma once
+// The problem banks of the three problem sets: for each of two variants six problems (five regular
+// ones and the extra problem), each a text shown to the pupil and the answer text the typed answer
+// must equal character by character, and the two texts of the constants label. The banks are
+// fixed data, the same for every attempt of a run.
+
+#include <QString>
+
+namespace lucheved {
+
+struct ProblemBank
+{
+    // [v - 1][k - 1] for variant v = 1, 2 and problem k = 1 … 6.
+    const char16_t *problemText[2][6];
+    const char16_t *answer[2][6];
+    const char16_t *firstConstantsText;   // the first, third, fifth … click on the constants label
+    const char16_t *secondConstantsText;  // the second, fourth … click
+    const char16_t *designCaptionText;    // the constants label's caption in the window design
+    const char16_t *loadCaptionText;      // set at load; empty: the design caption stays
+
+    // Problem text and answer k of variant v; empty outside 1 … 2 and 1 … 6.
+    QString problem(int v, int k) const;
+    QString answerOf(int v, int k) const;
+    QString firstConstants() const;
+    QString secondConstants() const;
+    QString designCaption() const;
+    QString loadCaption() const;
+};
+
+// Wave optics (Form4), quantum physics (Form13), refraction of light (Form14).
+const ProblemBank &waveOpticsBank();
+const ProblemBank &quantumPhysicsBank();
+const ProblemBank &refractionBank();
+
+// A typed answer is right only when it equals the stored one exactly: case-sensitive, no blanks
+// trimmed, no numeric tolerance ("1,49" and "1.49 " are not "1.49").
+bool isRightAnswer(const QString &typed, const QString &expected);
+
+} // namespace lucheved

@@ -1,0 +1,106 @@
+#include "problemsetdesign.h"
+
+#include "model/problembanks.h"
+
+namespace lucheved {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr ColorRef kLightYellow = colorRef(255, 255, 192);
+constexpr ColorRef kLightCyan = colorRef(192, 255, 255);
+constexpr ColorRef kLightGreen = colorRef(192, 255, 192);
+constexpr ColorRef kGreen = colorRef(128, 255, 128);
+
+// Text1's face is set by the window (a bold serif); the option buttons sit inside Frame1.
+const ControlSpec kWaveOptics[] = {
+    {"Text1", K::TextMulti, u"Text1", 8, 16, 561, 249},
+    {"Frame1", K::Frame, u"Задачи", 600, 32, 121, 233, 12, kLightYellow},
+    {"Command1", K::Button, u"Начать", 464, 320, 113, 33, 13.5, kLightCyan},
+    {"Command2", K::Button, u"Проверить", 600, 320, 121, 33, 13.5, kLightGreen},
+    {"Command5", K::Button, u"Справка", 600, 272, 121, 33, 13.5, kGreen},
+    {"Command4", K::Button, u"Дополнительная задача", 464, 376, 113, 33},
+    {"Command3", K::Button, u"Выход", 600, 376, 121, 33, 13.5, colours::Red},
+    {"Label1", K::Label, u"Результат ответа", 8, 280, 169, 25, 12, kLightCyan},
+    {"Label2", K::Label, nullptr, 8, 304, 169, 57, 13.5, kLightCyan},
+    {"Label3", K::Label, u"Вариант", 192, 280, 73, 41, 12, kNoColour, colours::Red},
+    {"Label4", K::Label, u"Константы, кликай мышкой", 8, 368, 377, 49, 9.75, colours::White},
+};
+const ControlSpec kWaveOpticsOptions[] = {
+    {"Option1", K::Option, u"1", 16, 40, 97, 25},
+    {"Option2", K::Option, u"2", 16, 72, 89, 33},
+    {"Option3", K::Option, u"3", 16, 112, 89, 33},
+    {"Option4", K::Option, u"4", 16, 152, 89, 33},
+    {"Option5", K::Option, u"5", 16, 192, 97, 33},
+};
+
+const ControlSpec kQuantumPhysics[] = {
+    {"Text1", K::TextMulti, u"Text1", 8, 8, 553, 257},
+    {"Frame1", K::Frame, u"Задачи", 584, 24, 129, 241, 12, kLightYellow},
+    {"Command1", K::Button, u"Начало", 424, 320, 129, 33, 13.5, kLightCyan},
+    {"Command2", K::Button, u"Проверить", 584, 320, 129, 33, 13.5, kLightGreen},
+    {"Command5", K::Button, u"Справка", 584, 272, 129, 33, 13.5, kGreen},
+    {"Command4", K::Button, u"Дополнительная задача", 424, 376, 129, 33},
+    {"Command3", K::Button, u"Выход", 584, 376, 129, 33, 13.5, colours::Red},
+    {"Label1", K::Label, u"Результат ответа", 8, 272, 169, 25, 12, kLightCyan},
+    {"Label2", K::Label, nullptr, 8, 296, 169, 65, 13.5, kLightCyan},
+    {"Label4", K::Label, u"Вариант", 192, 272, 73, 41, 12, kNoColour, colours::Red},
+    {"Label3", K::Label, u"Константы (кликни мышкой)", 16, 368, 385, 57, 12, colours::White},
+};
+const ControlSpec kQuantumPhysicsOptions[] = {
+    {"Option1", K::Option, u"1", 24, 40, 89, 25},
+    {"Option2", K::Option, u"2", 24, 80, 97, 25},
+    {"Option3", K::Option, u"3", 24, 120, 97, 25},
+    {"Option4", K::Option, u"4", 24, 160, 89, 25},
+    {"Option5", K::Option, u"5", 24, 200, 89, 33},
+};
+
+const ControlSpec kRefraction[] = {
+    {"Text1", K::TextMulti, u"Text1", 8, 8, 553, 257},
+    {"Frame1", K::Frame, u"Задачи", 584, 24, 129, 241, 12, kLightYellow},
+    {"Command1", K::Button, u"Начало", 440, 328, 121, 33, 13.5, kLightCyan},
+    {"Command2", K::Button, u"Проверить", 584, 328, 129, 33, 13.5, kLightCyan},
+    {"Command5", K::Button, u"Справка", 584, 280, 129, 33, 13.5, kGreen},
+    {"Command4", K::Button, u"Дополнительная задача", 440, 384, 121, 33},
+    {"Command3", K::Button, u"Выход", 584, 384, 129, 33, 13.5, colours::Red},
+    {"Label1", K::Label, u"Результат ответа", 8, 272, 169, 25, 12, kLightCyan},
+    {"Label2", K::Label, nullptr, 8, 296, 169, 57, 13.5, kLightCyan, colours::Red},
+    {"Label4", K::Label, u"Вариант", 200, 272, 73, 49, 12, kNoColour, colours::Red},
+    {"Label3", K::Label, u"Константы, кликай мышкой", 8, 368, 401, 57, 12, colours::White},
+};
+const ControlSpec kRefractionOptions[] = {
+    {"Option1", K::Option, u"1", 24, 40, 65, 25},
+    {"Option2", K::Option, u"2", 24, 80, 65, 25},
+    {"Option3", K::Option, u"3", 24, 120, 73, 25},
+    {"Option4", K::Option, u"4", 24, 160, 73, 25},
+    {"Option5", K::Option, u"5", 24, 200, 73, 25},
+};
+
+template <int N, int M>
+constexpr ProblemSetDesign design(const char *name, int w, int h, const ControlSpec (&controls)[N],
+                                  const ControlSpec (&options)[M], bool regular, const char *variantLabel,
+                                  const char *constantsLabel, int markX, int markY, const ProblemBank &(*bank)())
+{
+    return {name, w, h, controls, N, options, M, regular, regular, variantLabel, constantsLabel, markX, markY, bank};
+}
+
+const ProblemSetDesign kDesigns[] = {
+    design("Form4", 750, 452, kWaveOptics, kWaveOpticsOptions, false, "Label3", "Label4", 8, 424, &waveOpticsBank),
+    design("Form13", 753, 454, kQuantumPhysics, kQuantumPhysicsOptions, true, "Label4", "Label3", 0, 432,
+           &quantumPhysicsBank),
+    design("Form14", 753, 455, kRefraction, kRefractionOptions, true, "Label4", "Label3", 0, 432, &refractionBank),
+};
+
+} // namespace
+
+const ProblemSetDesign *problemSetDesign(const QString &name)
+{
+    for (const ProblemSetDesign &d : kDesigns) {
+        if (name == QLatin1String(d.name))
+            return &d;
+    }
+    return nullptr;
+}
+
+} // namespace lucheved

@@ -1,0 +1,280 @@
+#include "problemsetwindow.h"
+
+#include "app/platform.h"
+#include "app/windowregistry.h"
+#include "assets/pictures.h"
+#include "drawing/fonts.h"
+#include "model/numberformat.h"
+#include "model/problemattempt.h"
+#include "model/problembanks.h"
+#include "problemsetdesign.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace lucheved {
+
+namespace {
+
+const QString kLoadIntro = QStringLiteral(
+    "При нажатии кнопки 'Начать', введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
+    "единицах без наименования, затем смотрите результат.");
+const QString kStartIntro = QStringLiteral(
+    "При нажатии кнопки 'Начать', введите своё имя, № варианта, выберите № задачи, решите её, введите ответ в "
+    "требуемых единицах без наименования, затем смотрите результат.");
+const QString kHelp = QStringLiteral("Если нет специальных указаний, ответы вводить без пробелов. Желаю успехов!");
+const QString kNamePrompt = QStringLiteral("Ваше имя?");
+const QString kVariantPrompt = QStringLiteral("выберите № варианта (1 или 2) или введите 3");
+const QString kAllTriesUsed = QStringLiteral("Вы использовали все попытки для варианта ");
+const QString kDoneForToday = QStringLiteral("На сегодня всё! Жми 'Выход'");
+const QString kRight = QStringLiteral("Верно!");
+const QString kWrong = QStringLiteral("Ошибка");
+
+// Text1 writes in a bold serif face, unlike every other control.
+QFont text1Font(double points)
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                      QStringLiteral("Times New Roman"), QStringLiteral("serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pointsToPixels(points));
+    font.setBold(true);
+    return font;
+}
+
+QString answerPrompt(int k)
+{
+    return QStringLiteral("Ответ к задаче № %1").arg(k);
+}
+
+} // namespace
+
+ProblemSetWindow::ProblemSetWindow(const QString &name)
+    : FormWindow(name, name, problemSetDesign(name)->clientWidth, problemSetDesign(name)->clientHeight),
+      design(*problemSetDesign(name))
+{
+    buildControls(this, design.controls, design.controlCount);
+    auto *frame = control<QGroupBox>("Frame1");
+    buildControls(frame, design.options, design.optionCount);
+
+    text1 = control<TextBox>("Text1");
+    text1->setFont(text1Font(14.25));
+    command1 = control<QPushButton>("Command1");
+    command2 = control<QPushButton>("Command2");
+    command4 = control<QPushButton>("Command4");
+    label2 = control<QLabel>("Label2");
+    variantLabel = control<QLabel>(design.variantLabel);
+    constantsLabel = control<QLabel>(design.constantsLabel);
+    if (design.regularExtraButton)
+        command4->setFont(uiFont(9.75, false));
+
+    for (int k = 1; k <= 5; ++k) {
+        options[k] = control<QRadioButton>(QStringLiteral("Option%1").arg(k).toLatin1().constData());
+        // A problem button is a press, not a lasting choice: it never shows a mark of its own.
+        options[k]->setCheckable(false);
+        if (design.regularOptions)
+            options[k]->setFont(uiFont(12, false));
+        connect(options[k], &QRadioButton::clicked, this, [this, k] { optionClick(k); });
+    }
+
+    ClickableImage *mark = addMarkPicture("Image1", design.markX, design.markY);
+    mark->setImage(assets::markPictureNarrow());
+
+    connect(command1, &QPushButton::clicked, this, &ProblemSetWindow::command1Click);
+    connect(command2, &QPushButton::clicked, this, &ProblemSetWindow::command2Click);
+    connect(command4, &QPushButton::clicked, this, &ProblemSetWindow::command4Click);
+    connect(control<QPushButton>("Command5"), &QPushButton::clicked, this, &ProblemSetWindow::command5Click);
+    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &ProblemSetWindow::command3Click);
+    if (auto *clickable = qobject_cast<ClickableLabel *>(constantsLabel))
+        connect(clickable, &ClickableLabel::clicked, this, &ProblemSetWindow::constantsClick);
+    constantsLabel->setCursor(Qt::PointingHandCursor);
+
+    load();
+}
+
+void ProblemSetWindow::load()
+{
+    setText1Style(colours::Black, 14);
+    constantsToggle = true;
+    rightCount = 0;
+    errorCount = 0;
+    answeredCount = 0;
+    command2->hide();
+    command4->hide();
+    text1->setPlainText(kLoadIntro);
+    bank = &design.bank();
+    if (!bank->loadCaption().isEmpty())
+        constantsLabel->setText(bank->loadCaption());
+}
+
+void ProblemSetWindow::setText1Style(ColorRef colour, double points)
+{
+    text1->setFont(text1Font(points));
+    setTextColour(text1, colour);
+}
+
+QString ProblemSetWindow::promptFor(const QString &text)
+{
+    // The prompts have no title of their own.
+    return Platform::current().prompt(this, QString(), text);
+}
+
+void ProblemSetWindow::askToStartFirst()
+{
+    text1->setPlainText(QStringLiteral("Сначала нажмите кнопку '%1', введите своё имя и № варианта.")
+                            .arg(command1->text()));
+}
+
+void ProblemSetWindow::command1Click()
+{
+    // What a start that ends without an attempt puts back: the window stays as it was.
+    const QString textBefore = text1->toPlainText();
+    const QFont fontBefore = text1->font();
+    const QPalette paletteBefore = text1->palette();
+    const QString variantCaptionBefore = variantLabel->text();
+
+    setText1Style(colours::Black, 14);
+    text1->setPlainText(kStartIntro);
+    const QString name = promptFor(kNamePrompt);
+
+    for (;;) {
+        const QString choice = promptFor(kVariantPrompt);
+        const std::optional<double> number = wholeTextAsNumber(choice);
+        // Cancel, an empty or non-numeric answer, or a choice below 3 that is no variant: no
+        // attempt starts, no try is counted, and nothing of the window changes.
+        if (!number || (*number < 3 && *number != 1 && *number != 2)) {
+            text1->setFont(fontBefore);
+            text1->setPalette(paletteBefore);
+            text1->setPlainText(textBefore);
+            variantLabel->setText(variantCaptionBefore);
+            return;
+        }
+        variantLabel->setText(QStringLiteral("Вариант") + leadingBlankForm(*number));
+        if (*number == 1)
+            addOneSaturating(variant1Starts);
+        else if (*number == 2)
+            addOneSaturating(variant2Starts);
+        if ((*number == 1 && variant1Starts > 2) || (*number == 2 && variant2Starts > 2)) {
+            text1->setPlainText(kAllTriesUsed + choice);
+            continue;
+        }
+
+        pupilName = name;
+        variantChoice = choice;
+        errorCount = 0;
+        answeredCount = 0;
+        rightCount = 0;
+        command2->hide();
+        command4->hide();
+        if (*number < 3) {
+            std::fill(std::begin(typedAnswers), std::end(typedAnswers), QString());
+            for (int k = 1; k <= 5; ++k)
+                options[k]->setVisible(true);
+        } else {
+            text1->setPlainText(kDoneForToday);
+        }
+        return;
+    }
+}
+
+void ProblemSetWindow::optionClick(int k)
+{
+    setText1Style(colours::Black, 14);
+    const int v = variantOf(variantChoice);
+    if (v == 0) {
+        // No variant chosen: nothing to judge against.
+        askToStartFirst();
+        return;
+    }
+    addOneSaturating(answeredCount);
+    text1->setPlainText(bank->problem(v, k));
+    typedAnswers[k] = promptFor(answerPrompt(k));
+    judge(k, v);
+    if (answeredCount >= 5)
+        command2->show();
+    // Each problem is answered once per attempt.
+    options[k]->hide();
+}
+
+void ProblemSetWindow::command4Click()
+{
+    setText1Style(colours::Black, 14);
+    const int v = variantOf(variantChoice);
+    if (v == 0) {
+        askToStartFirst();
+        return;
+    }
+    answeredCount = 6;
+    text1->setPlainText(bank->problem(v, 6));
+    typedAnswers[6] = promptFor(answerPrompt(6));
+    judge(6, v);
+    command2->show();
+    command4->hide();
+}
+
+void ProblemSetWindow::judge(int k, int v)
+{
+    if (isRightAnswer(typedAnswers[k], bank->answerOf(v, k))) {
+        setTextColour(label2, colours::Red);
+        label2->setText(kRight);
+    } else {
+        setTextColour(label2, colours::Black);
+        label2->setText(kWrong);
+    }
+}
+
+void ProblemSetWindow::command2Click()
+{
+    const int v = variantOf(variantChoice);
+    if (v == 0) {
+        setText1Style(colours::Black, 14);
+        askToStartFirst();
+        return;
+    }
+    rightCount = 0;
+    errorCount = 0;
+    // After the five problems the check counts 1 … 5, after the extra problem 1 … 6.
+    const int last = std::min(answeredCount, 6);
+    for (int i = 1; i <= last; ++i) {
+        if (isRightAnswer(typedAnswers[i], bank->answerOf(v, i)))
+            ++rightCount;
+        else
+            ++errorCount;
+    }
+    const QString mark = markCaption(rightCount, errorCount);
+    setTextColour(label2, colours::Red);
+    label2->setText(mark);
+    setText1Style(colours::Red, 28);
+    text1->setPlainText(pupilName + QLatin1Char(' ') + mark);
+    command4->setVisible(rightCount < 5);
+}
+
+void ProblemSetWindow::command5Click()
+{
+    setText1Style(colours::Black, 14);
+    text1->setPlainText(kHelp);
+}
+
+void ProblemSetWindow::constantsClick()
+{
+    if (constantsToggle) {
+        constantsLabel->setText(bank->firstConstants());
+        constantsToggle = false;
+    } else {
+        constantsToggle = true;
+        constantsLabel->setText(bank->secondConstants());
+    }
+}
+
+void ProblemSetWindow::command3Click()
+{
+    auto &registry = WindowRegistry::get();
+    registry.hide(objectName());
+    registry.show(QStringLiteral("Form3"));
+}
+
+} // namespace lucheved

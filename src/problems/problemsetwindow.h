@@ -1,0 +1,67 @@
+#pragma once
+// Form4, Form13 and Form14, the graded problem sets on wave optics, quantum physics and the
+// refraction of light. One behaviour for all three: the pupil starts an attempt with a name and a
+// variant (each variant twice per run), answers five problems one by one in prompt boxes, sees a
+// verdict for each, has the answers checked for a mark, and with a mark below 5 may try an extra
+// problem. The windows differ only in their design and problem bank.
+
+#include "app/formwindow.h"
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace lucheved {
+
+struct ProblemBank;
+struct ProblemSetDesign;
+class TextBox;
+
+class ProblemSetWindow : public FormWindow
+{
+    Q_OBJECT
+public:
+    // name: "Form4", "Form13" or "Form14".
+    explicit ProblemSetWindow(const QString &name);
+
+private:
+    void command1Click();          // "Начать" / "Начало"
+    void optionClick(int k);       // "1" … "5"
+    void command4Click();          // "Дополнительная задача"
+    void command2Click();          // "Проверить"
+    void command5Click();          // "Справка"
+    void constantsClick();         // "Константы, кликай мышкой"
+    void command3Click();          // "Выход"
+
+    void load();
+    // Text1's face at the given size and colour (a bold serif), then its text.
+    void setText1Style(ColorRef colour, double points);
+    // Judges typedAnswers[k] against answer k of variant v and shows the verdict in Label2.
+    void judge(int k, int v);
+    // Shown when a problem is asked for while no variant is chosen.
+    void askToStartFirst();
+    QString promptFor(const QString &text);
+
+    const ProblemSetDesign &design;
+    const ProblemBank *bank = nullptr;
+
+    // Module state.
+    QString pupilName;
+    QString variantChoice;         // as typed; compared as a number
+    int variant1Starts = 0;        // choices of variant 1 in this run; stops at its largest value
+    qint16 variant2Starts = 0;     // choices of variant 2 in this run; stops at its largest value
+    int answeredCount = 0;
+    int rightCount = 0;
+    int errorCount = 0;
+    QString typedAnswers[16];      // entries 1 … 15; 1 … 6 are used
+    bool constantsToggle = true;
+
+    TextBox *text1 = nullptr;
+    QPushButton *command1 = nullptr, *command2 = nullptr, *command4 = nullptr;
+    QLabel *label2 = nullptr, *variantLabel = nullptr, *constantsLabel = nullptr;
+    QRadioButton *options[6] = {};  // [1] … [5]
+};
+
+} // namespace lucheved

@@ -1,0 +1,63 @@
+// Saves pictures of the three problem sets after a marked attempt (three right answers, two wrong,
+// so the extra-problem button shows), with the first constants text and the menu after the lock:
+//   QT_QPA_PLATFORM=offscreen build/tools/problem_screens [folder]
+// Prompt answers are scripted; nothing is asked on screen.
+
+#include "app/application.h"
+#include "app/platform.h"
+#include "app/windowregistry.h"
+#include "model/problembanks.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMetaObject>
+
+#include <memory>
+
+using namespace lucheved;
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    auto &platform = static_cast<ScriptedPlatform &>(Platform::install(std::make_unique<ScriptedPlatform>()));
+    startApplication();
+    auto &registry = WindowRegistry::get();
+    registry.setExitHandler([] {});
+
+    struct Set { const char *form; const char *menuButton; const char *constants; const ProblemBank &bank; };
+    const Set sets[] = {
+        {"Form4", "Command4", "Label4", waveOpticsBank()},
+        {"Form13", "Command9", "Label3", quantumPhysicsBank()},
+        {"Form14", "Command10", "Label3", refractionBank()},
+    };
+    QWidget *menu = registry.instance(QStringLiteral("Form3"));
+    for (const Set &set : sets) {
+        const QString form = QString::fromLatin1(set.form);
+        platform.answers = {QStringLiteral("1"), QStringLiteral("вторник")}; // a wrong code, then today's name
+        menu->findChild<QAbstractButton *>(QString::fromLatin1(set.menuButton))->click();
+        QWidget *w = registry.instance(form);
+        platform.answers = {QStringLiteral("Маша"), QStringLiteral("2")};
+        w->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+        for (int k = 1; k <= 5; ++k) {
+            platform.answers = {k <= 3 ? set.bank.answerOf(2, k) : QStringLiteral("не знаю")};
+            w->findChild<QAbstractButton *>(QStringLiteral("Option%1").arg(k))->click();
+        }
+        w->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
+        QMetaObject::invokeMethod(w->findChild<QLabel *>(QString::fromLatin1(set.constants)), "clicked");
+        QApplication::processEvents();
+        w->grab().save(QDir(folder).filePath(QStringLiteral("problems-%1.png").arg(form)));
+        // The problem text of the extra problem, as the pupil reads it.
+        platform.answers = {QStringLiteral("?")};
+        w->findChild<QAbstractButton *>(QStringLiteral("Command4"))->click();
+        QApplication::processEvents();
+        w->grab().save(QDir(folder).filePath(QStringLiteral("problems-%1-extra.png").arg(form)));
+        w->findChild<QAbstractButton *>(QStringLiteral("Command3"))->click();
+    }
+    menu->grab().save(QDir(folder).filePath(QStringLiteral("problems-menu.png")));
+    registry.quit();
+    return 0;
+}
