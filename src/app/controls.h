@@ -6,6 +6,7 @@
 #include "drawing/colorref.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,11 +60,15 @@ class ClickableLabel : public QLabel
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // Whether a handler listens to the click (only such a label takes focus by Tab).
+    bool hasClickHandler() const;
 signals:
     void clicked();
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;   // Space and Enter click
+    void paintEvent(QPaintEvent *event) override;    // the focus frame
 private:
     bool m_pressed = false;
 };
@@ -76,12 +81,14 @@ public:
     explicit ClickableImage(QWidget *parent = nullptr);
     void setImage(const QImage &image);
     const QImage &image() const { return m_image; }
+    bool hasClickHandler() const;
 signals:
     void clicked();
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 private:
     QImage m_image;
     bool m_pressed = false;
@@ -117,6 +124,11 @@ protected:
 // Tab order).
 void buildControls(QWidget *parent, const ControlSpec *rows, int count);
 template <int N> void buildControls(QWidget *parent, const ControlSpec (&rows)[N]) { buildControls(parent, rows, N); }
+
+// Space, Enter and Return: the keys that press a focused clickable control.
+bool isClickKey(const QKeyEvent *event);
+// A dotted frame just inside the widget, shown while it has the keyboard focus.
+void paintFocusFrame(QWidget *w);
 
 // Geometry at 96 dpi: positions may be fractional in the designs, and are rounded here.
 void placeAt(QWidget *w, double x, double y);

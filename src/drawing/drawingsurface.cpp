@@ -4,6 +4,8 @@
 #include "model/numberformat.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -339,6 +341,11 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
         painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     }
+    if (hasFocus()) {
+        // The keyboard focus: a dotted frame on screen only, never in the picture itself.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
+    }
 }
 
 QPointF DrawingSurface::toUser(const QPointF &widgetPos) const
@@ -365,6 +372,25 @@ void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
     m_pressedInside = false;
     event->accept();
+}
+
+bool DrawingSurface::hasClickHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::clicked))
+           || isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::mouseDown));
+}
+
+void DrawingSurface::keyPressEvent(QKeyEvent *event)
+{
+    const bool clickKey = event->modifiers() == Qt::NoModifier
+                          && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                              || event->key() == Qt::Key_Enter);
+    if (clickKey && isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::clicked))) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DrawingSurface::mouseMoveEvent(QMouseEvent *event)

@@ -89,6 +89,9 @@ public:
     void setPicture(const QImage &picture);
     const QImage &picture() const { return m_picture; }
 
+    // Whether a handler listens to clicks or presses (only such a surface takes focus by Tab).
+    bool hasClickHandler() const;
+
     // What is drawn (the interior, one image pixel per screen pixel).
     const QImage &image() const;
 
@@ -104,6 +107,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;  // Space and Enter click a focused surface
 
 private:
     // Sizes the image to the interior. Runs in resizeEvent and before every change of the picture
