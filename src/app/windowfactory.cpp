@@ -2,6 +2,7 @@
 
 #include "infowindows.h"
 #include "labs/calculatorwindow.h"
+#include "labs/refractionlabwindow.h"
 #include "labs/wavelengthlabwindow.h"
 #include "menuwindow.h"
 #include "placeholderwindow.h"
@@ -33,7 +34,7 @@ QWidget *createWindow(const QString &name)
     if (name == QLatin1String("Form9"))
         return new WavelengthLabWindow;
     if (name == QLatin1String("Form10"))
-        return new PlaceholderWindow(name, QStringLiteral("Form10"), 993, 567);
+        return new RefractionLabWindow;
     if (name == QLatin1String("Form11"))
         return new AboutWindow;
     if (name == QLatin1String("Form12"))

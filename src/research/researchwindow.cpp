@@ -157,13 +157,9 @@ ResearchWindow::ResearchWindow()
     connect(this, &FormWindow::backgroundClicked, this, &ResearchWindow::backgroundClick);
 
     // The doors to the other windows.
-    auto &registry = WindowRegistry::get();
     connect(button("Command9"), &QPushButton::clicked, this, &ResearchWindow::command9Click);
     connect(button("Command10"), &QPushButton::clicked, this, &ResearchWindow::command10Click);
-    connect(button("Command11"), &QPushButton::clicked, this, [&registry] {
-        registry.hide(QStringLiteral("Form1"));
-        registry.show(QStringLiteral("Form10"));
-    });
+    connect(button("Command11"), &QPushButton::clicked, this, &ResearchWindow::command11Click);
     connect(button("Command7"), &QPushButton::clicked, this, &ResearchWindow::command7Click);
     connect(button("Command12"), &QPushButton::clicked, this, &ResearchWindow::command12Click);
     connect(control<ClickableLabel>("Label10"), &ClickableLabel::clicked, this, &ResearchWindow::command12Click);
