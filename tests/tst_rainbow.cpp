@@ -303,6 +303,21 @@ private slots:
         QVERIFY(!spectra->running);
     }
 
+    // A window made larger keeps its words and bars in place and shows the grey in the new room.
+    void enlargedWindowKeepsTheDrawing()
+    {
+        click("Command1");
+        ticks(3);
+        rainbow->resize(600, 520);
+        QCOMPARE(surface->geometry(), QRect(0, 0, 600, 520));
+        verifyWord(2, false);
+        verifyBar(3);
+        QCOMPARE(surface->pixelAtPixel(590, 510), background);
+        ticks(1);
+        verifyWord(4, false);
+        verifyBar(4);
+    }
+
     // Once the program quits, a tick that was already due draws nothing and stops the timer.
     void tickAfterQuittingStopsTheTimer()
     {

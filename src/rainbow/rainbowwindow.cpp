@@ -47,6 +47,7 @@ RainbowWindow::RainbowWindow()
     surface->lower();
     surface->setScale(0, 0, kWidth, kHeight);
     surface->setBackColour(workspaceColour());
+    setBackgroundColour(this, workspaceColour());
 
     timer1 = new QTimer(this);
     timer1->setObjectName(QStringLiteral("Timer1"));
@@ -64,6 +65,16 @@ RainbowWindow::RainbowWindow()
     secondMnemonic = false;
     surface->setFontSize(kTextPoints);
     surface->setPosition(100, 40);
+}
+
+void RainbowWindow::resizeEvent(QResizeEvent *event)
+{
+    FormWindow::resizeEvent(event);
+    if (!surface)
+        return;
+    // What is drawn stays where it is; new room shows the background.
+    surface->setGeometry(rect());
+    surface->setScale(0, 0, width(), height());
 }
 
 void RainbowWindow::start(bool second)

@@ -22,6 +22,10 @@ public:
     // One tick of Timer1 (once a second while running): the next word and bar, or the wipe.
     void timer1Timer();
 
+protected:
+    // The drawing covers the whole client area, also of a window made larger.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void command1Click();   // "Радуга1"
     void command3Click();   // "Радуга2"
