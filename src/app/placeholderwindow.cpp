@@ -26,10 +26,8 @@ const QList<Placeholder> &placeholders()
         {"Form4", 8, 424, "Image1", true, {}, 600, 376, 121, 33},
         {"Form5", 8, 534, "Image1", false, {{false, "Form5"}, {true, "Form1"}}},
         {"Form6", 8, 464, "Image1", false, {{false, "Form6"}}},
-        {"Form8", 8, 560, "Image7", false, {{false, "Form8"}, {true, "Form3"}}},
         {"Form9", 8, 544, "Image1", false, {{true, "Form1"}, {false, "Form3"}, {false, "Form9"}}},
         {"Form10", 888, 536, "Image1", false, {{false, "Form10"}, {true, "Form1"}}},
-        {"Form12", -1, -1, nullptr, false, {{false, "Form12"}}},
         {"Form13", 0, 432, "Image1", true, {}, 584, 376, 129, 33},
         {"Form14", 0, 432, "Image1", true, {}, 584, 384, 129, 33},
     };
@@ -58,11 +56,6 @@ PlaceholderWindow::PlaceholderWindow(const QString &name, const QString &title, 
                         registry.show(QString::fromLatin1(step.second));
                     else
                         registry.hide(QString::fromLatin1(step.second));
-                }
-                // Leaving the picture test makes its first picture visible again.
-                if (objectName() == QLatin1String("Form8")) {
-                    if (QWidget *image = findChild<QWidget *>(QStringLiteral("Image1")))
-                        image->setVisible(true);
                 }
             });
         }
