@@ -5,7 +5,6 @@
 #include "labs/refractionlabwindow.h"
 #include "labs/wavelengthlabwindow.h"
 #include "menuwindow.h"
-#include "placeholderwindow.h"
 #include "problems/picturetestwindow.h"
 #include "problems/problemsetwindow.h"
 #include "rainbow/rainbowwindow.h"
