@@ -5,9 +5,11 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -58,8 +60,10 @@ bool isWorkedWith(QWidget *c)
         return label->hasClickHandler();
     if (auto *image = qobject_cast<ClickableImage *>(c))
         return image->hasClickHandler();
+    // A drawing takes focus only when it answers a plain click; one that reads the pressed point
+    // (a strip, a scale, a construction) has nothing a key could give it.
     if (auto *surface = qobject_cast<DrawingSurface *>(c))
-        return surface->hasClickHandler();
+        return surface->answersClick();
     return false;
 }
 
@@ -89,6 +93,39 @@ QString labelOf(QWidget *window, QWidget *box)
     return best ? best->text().simplified() : QString();
 }
 
+// Left and Right move a focused horizontal scroll bar by one step (Qt's own scroll bar leaves
+// them to the window here), Home and End to its ends.
+class ScrollBarKeys : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *bar = qobject_cast<QScrollBar *>(watched);
+        if (!bar || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Left:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        case Qt::Key_Right:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        case Qt::Key_Home:
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            return true;
+        case Qt::Key_End:
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 QPoint placeIn(QWidget *window, QWidget *c)
 {
     // A control inside a frame is read where the frame is, then within it.
@@ -100,11 +137,15 @@ QPoint placeIn(QWidget *window, QWidget *c)
 QList<QWidget *> tabOrderOf(QWidget *window)
 {
     QList<QWidget *> list;
-    QWidget *first = window->nextInFocusChain();
-    for (QWidget *w = first; w && w != window; w = w->nextInFocusChain()) {
+    auto *first = window->property("firstInTabOrder").value<QWidget *>();
+    if (!first)
+        return list;
+    QWidget *w = first;
+    do {
         if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden())
             list << w;
-    }
+        w = w->nextInFocusChain();
+    } while (w && w != first);
     return list;
 }
 
@@ -136,8 +177,12 @@ void prepareKeyboardAndReader(QWidget *window)
         }
         // Focus: what a pupil works with, and nothing else.
         if (isWorkedWith(c)) {
-            if (qobject_cast<QScrollBar *>(c))
+            if (qobject_cast<QScrollBar *>(c)) {
                 c->setFocusPolicy(Qt::StrongFocus);
+                c->installEventFilter(new ScrollBarKeys(c));
+            } else if (auto *box = qobject_cast<QPlainTextEdit *>(c)) {
+                box->setTabChangesFocus(true);
+            }
             else if (qobject_cast<ClickableLabel *>(c) || qobject_cast<ClickableImage *>(c)
                      || qobject_cast<DrawingSurface *>(c))
                 c->setFocusPolicy(Qt::TabFocus);
@@ -163,6 +208,8 @@ void prepareKeyboardAndReader(QWidget *window)
     controls = ordered;
     for (int i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls.at(i - 1), controls.at(i));
+    if (!controls.isEmpty())
+        window->setProperty("firstInTabOrder", QVariant::fromValue(controls.first()));
 }
 
 } // namespace lucheved

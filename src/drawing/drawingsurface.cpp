@@ -374,10 +374,9 @@ void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-bool DrawingSurface::hasClickHandler() const
+bool DrawingSurface::answersClick() const
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::clicked))
-           || isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::mouseDown));
+    return isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::clicked));
 }
 
 void DrawingSurface::keyPressEvent(QKeyEvent *event)

@@ -89,8 +89,9 @@ public:
     void setPicture(const QImage &picture);
     const QImage &picture() const { return m_picture; }
 
-    // Whether a handler listens to clicks or presses (only such a surface takes focus by Tab).
-    bool hasClickHandler() const;
+    // Whether a handler listens to plain clicks (only such a surface takes focus by Tab, and
+    // Space or Enter click it).
+    bool answersClick() const;
 
     // What is drawn (the interior, one image pixel per screen pixel).
     const QImage &image() const;
