@@ -31,8 +31,8 @@ namespace {
 struct Run
 {
     bool ok = false;
-    double ms = 0;      // spawn to the "shown" line
-    double peakMb = 0;  // peak resident set size
+    double ms = 0;     // spawn to the "shown" line
+    double peakMb = 0; // peak resident set size
 };
 
 Run runOnce(const char *program)

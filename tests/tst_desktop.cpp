@@ -174,8 +174,10 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("box");
-        QTest::newRow("Y мм") << "Label5" << "Text2";
-        QTest::newRow("X мм") << "Label7" << "Text3";
+        QTest::newRow("Y мм") << "Label5"
+                              << "Text2";
+        QTest::newRow("X мм") << "Label7"
+                              << "Text3";
     }
 
     void labelsStayClearOfTheirBoxes()
