@@ -134,9 +134,28 @@ void ClickableImage::keyPressEvent(QKeyEvent *event)
 
 void ClickableImage::setImage(const QImage &image)
 {
+    m_deferred = nullptr;
     m_image = image;
     if (!image.isNull())
         resize(image.size());
+    update();
+}
+
+void ClickableImage::setDeferredImage(QSize size, std::function<QImage()> paint)
+{
+    m_image = QImage();
+    m_deferred = std::move(paint);
+    resize(size);
+    if (isVisible())
+        showEvent(nullptr);
+}
+
+void ClickableImage::showEvent(QShowEvent *)
+{
+    if (!m_deferred)
+        return;
+    m_image = m_deferred();
+    m_deferred = nullptr;
     update();
 }
 

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+
 namespace lucheved {
 
 enum class ControlKind {
@@ -80,17 +82,23 @@ class ClickableImage : public QWidget
 public:
     explicit ClickableImage(QWidget *parent = nullptr);
     void setImage(const QImage &image);
+    // Takes the size now and paints the image only when the picture is first shown, so that a
+    // window with many pictures of which one shows at a time (the menu's slides) opens at once.
+    void setDeferredImage(QSize size, std::function<QImage()> paint);
+    // The image; null for a deferred one that has not been shown yet.
     const QImage &image() const { return m_image; }
     bool hasClickHandler() const;
 signals:
     void clicked();
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 private:
     QImage m_image;
+    std::function<QImage()> m_deferred;
     bool m_pressed = false;
 };
 

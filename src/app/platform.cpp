@@ -94,7 +94,15 @@ QString SystemPlatform::prompt(QWidget *parent, const QString &title, const QStr
 
 QString SystemPlatform::chooseFile(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent);
+    // Qt's own dialog rather than the desktop's, so that it speaks Russian with the rest of the
+    // program; and read-only, so that a pupil cannot rename, delete or create anything through it.
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOptions(QFileDialog::ReadOnly | QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void SystemPlatform::openWithDefaultApplication(const QString &path)

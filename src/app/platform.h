@@ -22,7 +22,8 @@ public:
 
     // A modal prompt with a title, a prompt text and an empty edit field; "" on Cancel.
     virtual QString prompt(QWidget *parent, const QString &title, const QString &text) = 0;
-    // The file-open dialog with no filter, title or start folder; "" on Cancel.
+    // The file-open dialog with no filter, title or start folder; "" on Cancel. It can only
+    // choose: nothing can be renamed, deleted or created through it.
     virtual QString chooseFile(QWidget *parent) = 0;
     // Opens a chosen file with the desktop's default program for it.
     virtual void openWithDefaultApplication(const QString &path) = 0;
