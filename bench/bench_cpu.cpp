@@ -1,0 +1,149 @@
+// The processor share of the program's process while each animation runs, with the real waits:
+// the measurement construction that starts when the research window opens, the diffraction and
+// interference demonstrations, the spectra cycle with all ten gases, the prism, the rainbow.
+// Each runs for a few seconds (LUCHEVED_CPU_SECONDS, default 3); the share is the process's
+// processor time over the wall time. Run it on the platform you want to know about:
+//     QT_QPA_PLATFORM=offscreen build/bench/bench_cpu
+//     xvfb-run -a build/bench/bench_cpu
+
+#include "app/animationdriver.h"
+#include "app/application.h"
+#include "app/platform.h"
+#include "app/windowregistry.h"
+#include "scriptedplatform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+using namespace lucheved;
+
+namespace {
+
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+void click(const char *form, const char *control)
+{
+    QWidget *w = window(QString::fromLatin1(form));
+    if (auto *b = w ? w->findChild<QAbstractButton *>(QString::fromLatin1(control)) : nullptr)
+        b->click();
+    else
+        std::fprintf(stderr, "%s.%s not found\n", form, control);
+}
+
+struct Scenario
+{
+    const char *what;
+    std::function<void()> start;  // may not return until the loop ends (the loops wait inside)
+};
+
+// Runs the scenario for the given seconds from inside its own loop, then quits the program.
+double measure(const Scenario &s, int seconds)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    WindowRegistry::get().reset();
+    WindowRegistry::get().setExitHandler([] {});
+    auto &platform = static_cast<ScriptedPlatform &>(Platform::install(std::make_unique<ScriptedPlatform>()));
+    platform.instantWaits = false;
+    applyLookAndFeel();
+    startApplication();
+    // Let the menu settle before the clock starts.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    double share = -1;
+    double cpu0 = 0;
+    QElapsedTimer wall;
+    // The clock starts half a second into the animation (its first drawing done) and runs for
+    // the given seconds; then the program quits, which ends the loop.
+    QTimer::singleShot(500, [&] {
+        cpu0 = processSeconds();
+        wall.start();
+        QTimer::singleShot(seconds * 1000, [&] {
+            share = (processSeconds() - cpu0) / (double(wall.nsecsElapsed()) / 1e9);
+            WindowRegistry::get().quit();
+        });
+    });
+    s.start();
+    // A scenario whose start returns at once (a timer animation) runs on in the event loop.
+    if (!Platform::quitting()) {
+        QEventLoop idle;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &idle, [&] {
+            if (Platform::quitting())
+                idle.quit();
+        });
+        check.start(50);
+        idle.exec();
+    }
+    WindowRegistry::get().reset();
+    return share;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int seconds = 3;
+    if (const char *env = std::getenv("LUCHEVED_CPU_SECONDS"))
+        seconds = qBound(1, std::atoi(env), 60);
+
+    const Scenario scenarios[] = {
+        {"research window open (measurement construction)", [] { click("Form3", "Command2"); }},
+        {"diffraction demonstration", [] {
+             click("Form3", "Command2");
+             click("Form1", "Command2");
+         }},
+        {"interference demonstration", [] {
+             click("Form3", "Command2");
+             click("Form1", "Command3");
+         }},
+        {"spectra cycle, all ten gases", [] {
+             click("Form3", "Command5");
+             QWidget *w = window(QStringLiteral("Form5"));
+             for (int k = 1; k <= 11; ++k) {
+                 if (k == 4)
+                     continue;
+                 if (auto *box = w->findChild<QCheckBox *>(QStringLiteral("Check%1").arg(k)))
+                     box->setChecked(true);
+             }
+             click("Form5", "Command3");
+         }},
+        {"prism", [] {
+             WindowRegistry::get().show(QStringLiteral("Form10"));
+             click("Form10", "Command4");
+         }},
+        {"rainbow", [] {
+             WindowRegistry::get().show(QStringLiteral("Form12"));
+             click("Form12", "Command1");
+         }},
+    };
+
+    std::printf("Processor share of the program's process while each animation runs (%d s each, %s):\n",
+                seconds, qPrintable(QGuiApplication::platformName()));
+    for (const Scenario &s : scenarios) {
+        const double share = measure(s, seconds);
+        std::printf("  %-50s %6.1f %% of one core\n", s.what, 100.0 * share);
+        std::fflush(stdout);
+    }
+    return 0;
+}
