@@ -25,6 +25,19 @@ bool AnimationDriver::isRunning(const QObject *window, int kind) const
     });
 }
 
+bool AnimationDriver::unchanged(const Loop &loop) const
+{
+    return m_skipUnchanged && loop.stateValid && loop.steps.state && loop.steps.state() == loop.drawnState;
+}
+
+void AnimationDriver::drawStep(Loop &loop)
+{
+    loop.steps.draw();
+    loop.stateValid = bool(loop.steps.state);
+    if (loop.stateValid)
+        loop.drawnState = loop.steps.state();
+}
+
 AnimationDriver::Start AnimationDriver::run(QObject *window, int kind, Steps steps)
 {
     if (Platform::quitting() || !window)
@@ -49,8 +62,9 @@ AnimationDriver::Start AnimationDriver::run(QObject *window, int kind, Steps ste
         ++loop->restarts;
         // As a fresh loop would, it draws its first step at once; its wait, already running,
         // ends in a few ms and the loop goes on from there.
+        loop->stateValid = false;
         if (loop->steps.running && loop->steps.running())
-            loop->steps.draw();
+            drawStep(*loop);
         return Start::Restarted;
     }
 
@@ -80,10 +94,12 @@ AnimationDriver::Start AnimationDriver::run(QObject *window, int kind, Steps ste
         Loop *loop;
     } pop(m_stack, &loop);
 
+    bool drawn = false;   // the step on screen is this loop's, drawn from loop.drawnState
     for (;;) {
         if (!loop.steps.running())
             break;
-        loop.steps.draw();
+        if (!drawn)
+            drawStep(loop);
         const int ms = loop.steps.delayMs ? loop.steps.delayMs() : 0;
         if (!Platform::current().wait(ms) || !loop.window)
             return Start::Quit;
@@ -91,6 +107,14 @@ AnimationDriver::Start AnimationDriver::run(QObject *window, int kind, Steps ste
             return Start::Ran;   // a restart below took the picture: nothing of this step is left to erase
         if (!loop.steps.eraseAfterStop && !loop.steps.running())
             break;
+        // Nothing the step depends on has changed (a restart in place clears the state): the
+        // step stays on screen as it is, instead of being erased and drawn again identically.
+        if (loop.steps.running() && unchanged(loop)) {
+            drawn = true;
+            ++m_skipped;
+            continue;
+        }
+        drawn = false;
         if (loop.steps.erase)
             loop.steps.erase();
     }

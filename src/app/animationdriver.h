@@ -15,6 +15,7 @@
 // cap guards it a second time: a start that would pass it is refused. Quitting ends every loop at
 // once, without its erase and without what runs after it.
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 
@@ -38,6 +39,11 @@ public:
         // false: after the wait the loop ends before erasing when the flag is off (the research
         // loops); true: the after-wait step runs first, then the flag is tested (the spectra cycle).
         bool eraseAfterStop = false;
+        // What the step's picture depends on (its inputs, and the revisions of the surfaces it
+        // draws on), or empty. While it reads after a wait as it did right after the step was
+        // drawn, erasing the step and drawing it again would leave the very same pixels, so the
+        // driver leaves the picture alone and only waits: a still picture costs no drawing.
+        std::function<QByteArray()> state;
     };
 
     enum class Start {
@@ -57,9 +63,19 @@ public:
     bool isRunning(const QObject *window, int kind) const;
     // The deepest the stack has been since the last resetStatistics (tests, the closing note).
     int deepestSeen() const { return m_deepest; }
-    void resetStatistics() { m_deepest = int(m_stack.size()); }
+    void resetStatistics()
+    {
+        m_deepest = int(m_stack.size());
+        m_skipped = 0;
+    }
 
     static constexpr int kMaxDepth = 12;
+
+    // Skipping unchanged steps is on; off draws and erases every step (tests compare the two).
+    void setSkipUnchanged(bool skip) { m_skipUnchanged = skip; }
+    bool skipUnchanged() const { return m_skipUnchanged; }
+    // Steps left alone because nothing had changed, since the last resetStatistics.
+    qint64 skippedSteps() const { return m_skipped; }
 
 private:
     struct Loop
@@ -70,9 +86,17 @@ private:
         Steps steps;
         bool cancelled = false;  // ended by a restart of a loop below it in the same window
         int restarts = 0;        // bumped by each restart in place
+        QByteArray drawnState;   // the state right after the step on screen was drawn
+        bool stateValid = false;
     };
+    // Draws the loop's step unless the one on screen was drawn from the same state.
+    void drawStep(Loop &loop);
+    bool unchanged(const Loop &loop) const;
+
     std::vector<Loop *> m_stack;
     int m_deepest = 0;
+    bool m_skipUnchanged = true;
+    qint64 m_skipped = 0;
 };
 
 } // namespace lucheved

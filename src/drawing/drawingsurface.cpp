@@ -80,6 +80,7 @@ void DrawingSurface::fitImage()
     }
     m_image = grown;
     m_scale.setSize(size.width(), size.height());
+    ++m_revision;
 }
 
 void DrawingSurface::fitPendingResize() const
@@ -108,6 +109,7 @@ const ScaleMap &DrawingSurface::scale() const
 
 void DrawingSurface::touched(const QRect &pixels)
 {
+    ++m_revision;
     if (isVisible())
         update(pixels.translated(contentsRect().topLeft()));
 }
@@ -126,6 +128,7 @@ void DrawingSurface::clear()
         painter.drawImage(0, 0, m_picture);
     }
     m_position = QPointF(0, 0);
+    ++m_revision;
     if (isVisible())
         update();
 }

@@ -93,6 +93,10 @@ public:
     // Space or Enter click it).
     bool answersClick() const;
 
+    // Goes up whenever anything changes the picture (drawing, clearing, resizing): an animation
+    // step that finds it as it left it knows nobody has drawn over it.
+    quint64 revision() const { return m_revision; }
+
     // What is drawn (the interior, one image pixel per screen pixel).
     const QImage &image() const;
 
@@ -133,6 +137,7 @@ private:
     ColorRef m_backColour = colours::White;
     double m_fontSize = 8.25;
     bool m_pressedInside = false;
+    quint64 m_revision = 0;
 };
 
 } // namespace lucheved
