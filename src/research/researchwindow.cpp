@@ -68,6 +68,9 @@ const ControlSpec kStrips[] = {
     {"Picture4", K::Picture, nullptr, 520, 334, 31, 109},
 };
 
+// The screen scale has a mark every 5 units from the axis out to 40 marks on each side.
+constexpr int kScreenScaleMarks = 40;
+
 constexpr ColorRef Black = colours::Black;
 constexpr ColorRef White = colours::White;
 constexpr ColorRef LightGrey = colours::LightGrey;
@@ -340,20 +343,20 @@ void ResearchWindow::drawEmptySetUp()
     p->plot(0, 0, Black);
     lineBy(p, 0, 0, 1000, 0, Fore);
     // Distances from the grating along the axis, 0 to 900.
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(100 * counter + 200, 0, Black);
         lineBy(p, 0, -5, 0, 10, Fore);
         p->plot(100 * counter + 200, 5, Black);
         p->printText({100 * counter});
     }
     // Heights along the grating: 0 … -90 below the axis, 0 … 90 above.
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(200, 20 * counter, Black);
         lineBy(p, 0, 0, 5, 0, Fore);
         p->plot(175, 20 * counter - 5, Black);
         p->printText({-10 * counter});
     }
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(200, -20 * counter, Black);
         lineBy(p, 0, 0, 5, 0, Fore);
         p->plot(175, -20 * counter - 5, Black);
@@ -368,7 +371,7 @@ void ResearchWindow::drawScreenScale(bool labelsDoubled, ColorRef labelMark, dou
     DrawingSurface *p = picture1;
     *stepHolder = 5;
     const double step = *stepHolder;
-    for (counter = 0; counter <= 40; ++counter) {
+    for (int counter = 0; counter <= kScreenScaleMarks; ++counter) {
         const double y = step * counter;
         p->plot(700, -y, Black);
         lineBy(p, 0, 0, -5, 0, Black);
@@ -398,7 +401,7 @@ void ResearchWindow::drawScreenScale(bool labelsDoubled, ColorRef labelMark, dou
 void ResearchWindow::drawDistanceMarks(int from, int labelOffset, bool labelInOrders)
 {
     DrawingSurface *p = picture1;
-    for (counter = from; counter <= 9; ++counter) {
+    for (int counter = from; counter <= 9; ++counter) {
         p->plot(100 * counter, 0, Black);
         lineBy(p, 0, -5, 0, 10, Fore);
         p->plot(100 * counter, labelInOrders ? 0 : labelOffset, Black);
@@ -477,18 +480,18 @@ void ResearchWindow::drawDiffractionStep()
 
     // The grating: bars below the axis λ / 100 long, above λ / 200.
     p->setPenWidth(3);
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(200, 20 * counter, Black);
         lineBy(p, 0, 0, 0, lambda / 100, Black);
     }
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(200, -20 * counter, Black);
         lineBy(p, 0, 0, 0, -lambda / 200, Fore);
     }
     rayDivisor = 4.15;
     p->setPenWidth(1);
     // Three rays on each side: grating to lens, lens to the first-order maximum, and its bar.
-    for (counter = 1; counter <= 3; ++counter) {
+    for (int counter = 1; counter <= 3; ++counter) {
         p->plot(200, -20 * counter, wc);
         lineBy(p, 0, 0, 300, -lambda / 4.15, wc);
         lineBy(p, 0, 0, 200, 20 * counter - lambda / 100, wc);
@@ -496,7 +499,7 @@ void ResearchWindow::drawDiffractionStep()
         lineBy(p, 0, 0, 100, 0, wc);
         p->setPenWidth(1);
     }
-    for (counter = 1; counter <= 3; ++counter) {
+    for (int counter = 1; counter <= 3; ++counter) {
         p->plot(200, 20 * counter, wc);
         lineBy(p, 0, 0, 300, lambda / 4.15, wc);
         lineBy(p, 0, 0, 200, -20 * counter + lambda / 100, wc);
@@ -509,11 +512,11 @@ void ResearchWindow::drawDiffractionStep()
     lineBy(p, 0, 0, 100, 0, wc);
     p->setPenWidth(1);
     // White light falls on the grating.
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(0, 20 * counter, White);
         lineBy(p, 0, 0, 200, 0, White);
     }
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(0, -20 * counter, White);
         lineBy(p, 0, 0, 200, 0, White);
     }
@@ -551,7 +554,7 @@ void ResearchWindow::eraseDiffractionStep(double lambda)
     lineBy(p, 0, 0, 0, 400, LightGrey);
     rayDivisor = 4.15;
     const bool keepBars = check1->isChecked();
-    for (counter = 1; counter <= 3; ++counter) {
+    for (int counter = 1; counter <= 3; ++counter) {
         p->plot(200, -20 * counter, LightGrey);
         lineBy(p, 0, 0, 300, -lambda / 4.15, LightGrey);
         lineBy(p, 0, 0, 200, 20 * counter - lambda / 100, LightGrey);
@@ -561,7 +564,7 @@ void ResearchWindow::eraseDiffractionStep(double lambda)
             p->setPenWidth(1);
         }
     }
-    for (counter = 1; counter <= 3; ++counter) {
+    for (int counter = 1; counter <= 3; ++counter) {
         p->plot(200, 20 * counter, LightGrey);
         lineBy(p, 0, 0, 300, lambda / 4.15, LightGrey);
         lineBy(p, 0, 0, 200, -20 * counter + lambda / 100, LightGrey);
@@ -597,12 +600,12 @@ void ResearchWindow::drawInterferenceStep()
 
     // The barrier with two slits, open between |y| = λ / 40 and |y| = 20.
     p->setPenWidth(3);
-    for (counter = 0; counter <= 1; ++counter) {
+    for (int counter = 0; counter <= 1; ++counter) {
         p->plot(200, 20 * counter, Black);
         lineBy(p, 0, 0, 0, lambda / 40, Black);
     }
     lineBy(p, 0, 0, 0, 200, Black);
-    for (counter = 0; counter <= 1; ++counter) {
+    for (int counter = 0; counter <= 1; ++counter) {
         p->plot(200, -20 * counter, Black);
         lineBy(p, 0, 0, 0, -lambda / 40, Fore);
     }
@@ -615,7 +618,7 @@ void ResearchWindow::drawInterferenceStep()
     const double screenX = research::interferenceScreenX(lambda);
     const double fringeY = research::interferenceFringeY(lambda);
     p->setPenWidth(3);
-    for (counter = 1; counter <= 20; ++counter) {
+    for (int counter = 1; counter <= 20; ++counter) {
         p->plot(200, -20, wc);
         p->arc(0, 0, counter * wavefrontStep, wc, start, end);
         if (counter == 20) {
@@ -630,7 +633,7 @@ void ResearchWindow::drawInterferenceStep()
         }
     }
     p->setPenWidth(3);
-    for (counter = 1; counter <= 20; ++counter) {
+    for (int counter = 1; counter <= 20; ++counter) {
         p->plot(200, 20, wc);
         p->arc(0, 0, counter * wavefrontStep, wc, start, end);
         if (counter == 20) {
@@ -644,11 +647,11 @@ void ResearchWindow::drawInterferenceStep()
     }
     // The light falling on the barrier, in the colour of the wave.
     p->setPenWidth(1);
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(0, 20 * counter, wc);
         lineBy(p, 0, 0, 200, 0, wc);
     }
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(0, -20 * counter, wc);
         lineBy(p, 0, 0, 200, 0, wc);
     }
@@ -666,7 +669,7 @@ void ResearchWindow::eraseInterferenceStep(double lambda)
     const double screenX = research::interferenceScreenX(lambda);
     const double fringeY = research::interferenceFringeY(lambda);
     p->setPenWidth(6);
-    for (counter = 1; counter <= 20; ++counter) {
+    for (int counter = 1; counter <= 20; ++counter) {
         p->plot(200, -20, LightGrey);
         p->arc(0, 0, counter * step, LightGrey, start, end);
         if (counter == 20) {
@@ -679,7 +682,7 @@ void ResearchWindow::eraseInterferenceStep(double lambda)
         }
     }
     p->setPenWidth(6);
-    for (counter = 1; counter <= 20; ++counter) {
+    for (int counter = 1; counter <= 20; ++counter) {
         p->plot(200, 20, LightGrey);
         p->arc(0, 0, counter * step, LightGrey, start, end);
         if (counter == 20) {
@@ -801,11 +804,11 @@ void ResearchWindow::drawMeasurementStep()
 
     // The grating: its lines are 2000 · d apart (20 units for d = 0.01 mm).
     p->setPenWidth(3);
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(200, 2000 * counter * d, Black);
         lineBy(p, 0, 0, 0, wavelength / 200, Black);
     }
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(200, -2000 * counter * d, Black);
         lineBy(p, 0, 0, 0, -wavelength / 200, Fore);
     }
@@ -895,11 +898,11 @@ void ResearchWindow::drawMeasurementStep()
     p->plot(700, 0, White);
     lineBy(p, 0, 0, 100, 0, White);
     p->setPenWidth(1);
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(0, 2000 * counter * d, White);
         lineBy(p, 0, 0, 200, 0, White);
     }
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(0, -2000 * counter * d, White);
         lineBy(p, 0, 0, 200, 0, White);
     }
@@ -916,10 +919,13 @@ void ResearchWindow::EraseMeasurementRays()
     if (pickedUpper || pickedLower || pickedPattern) {
         const double d = gratingPeriod;
         const double divisor = rayDivisor != 0.0 ? rayDivisor : 1.0;
+        // The erasing lines start at the height that the screen scale's loop index reaches after
+        // its last mark, as they always have (for d = 0.01 mm far beyond the picture's edge).
+        const int index = kScreenScaleMarks + 1;
         p->setPenWidth(1);
-        p->plot(200, -2000 * counter * d, LightGrey);
+        p->plot(200, -2000 * index * d, LightGrey);
         lineTo(p, 700, -rayTarget / divisor, LightGrey);
-        p->plot(200, 2000 * counter * d, LightGrey);
+        p->plot(200, 2000 * index * d, LightGrey);
         lineTo(p, 700, rayTarget / divisor, LightGrey);
         p->setPenWidth(3);
     }
@@ -962,11 +968,11 @@ void ResearchWindow::command6Click()
     const double step = sweepStep > 0 ? sweepStep : 1;
     for (sweepWavelength = sweepFrom; sweepWavelength <= sweepTo; sweepWavelength += step) {
         p->setPenWidth(3);
-        for (counter = 0; counter <= 9; ++counter) {
+        for (int counter = 0; counter <= 9; ++counter) {
             p->plot(200, 2000 * counter * d, Black);
             lineBy(p, 0, 0, 0, wavelength / 200, Black);
         }
-        for (counter = 0; counter <= 9; ++counter) {
+        for (int counter = 0; counter <= 9; ++counter) {
             p->plot(200, -2000 * counter * d, Black);
             lineBy(p, 0, 0, 0, -wavelength / 200, Fore);
         }
@@ -989,11 +995,11 @@ void ResearchWindow::command6Click()
         p->setPenWidth(3);
         lineBy(p, 0, 0, 100, 0, waveColour);
         p->setPenWidth(1);
-        for (counter = 0; counter <= 9; ++counter) {
+        for (int counter = 0; counter <= 9; ++counter) {
             p->plot(200, 20 * counter, Black);
             lineBy(p, 0, 0, 0, lambda / 100, Black);
         }
-        for (counter = 0; counter <= 9; ++counter) {
+        for (int counter = 0; counter <= 9; ++counter) {
             p->plot(200, -20 * counter, Black);
             lineBy(p, 0, 0, 0, -lambda / 200, Fore);
         }
@@ -1003,11 +1009,11 @@ void ResearchWindow::command6Click()
     p->plot(700, 0, White);
     lineBy(p, 0, 0, 100, 0, White);
     p->setPenWidth(1);
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(0, 2000 * counter * d, White);
         lineBy(p, 0, 0, 200, 0, White);
     }
-    for (counter = 0; counter <= 9; ++counter) {
+    for (int counter = 0; counter <= 9; ++counter) {
         p->plot(0, -2000 * counter * d, White);
         lineBy(p, 0, 0, 200, 0, White);
     }

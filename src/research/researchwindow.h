@@ -42,7 +42,6 @@ public:
     bool pickedUpper = false, pickedLower = false, pickedPattern = false;
     ColorRef waveColour = 0;
     double labelColour = 0;         // a ColorRef held as a number
-    int counter = 0;                // the loop variable the drawing loops share
     bool spectrumShown = false;
     double frameDelay = 0;          // the wait of a step is frameDelay × 5 ms
     double rayDivisor = 0;
