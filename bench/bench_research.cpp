@@ -134,7 +134,7 @@ void BenchResearch::measurementStep()
     w->upperColour = w->labelColour = 65535;
     timeSteps("measurement step (draw + erase)", [this] {
         w->drawMeasurementStep();
-        w->EraseMeasurementRays();
+        w->eraseMeasurementRays();
     });
 }
 

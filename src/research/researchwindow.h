@@ -81,10 +81,10 @@ public:
     void drawInterferenceStep();
     void eraseInterferenceStep(double lambda);
     void drawMeasurementStep();
-    void EraseMeasurementRays();
+    void eraseMeasurementRays();
 
-    void RunMeasurement(std::function<void()> afterwards = {});
-    void ComputeWavelength();
+    void runMeasurement(std::function<void()> afterwards = {});
+    void computeWavelength();
 
     // How many loops of this window are running now (nested ones count each).
     int runningLoops() const;
@@ -105,10 +105,7 @@ private:
     void layoutControls();
     void startMeasurementAfterResize();
     void measurementSetUp();
-    void drawEmptySetUp();
-    void drawDistanceMarks(int from, int labelOffset, bool labelInOrders);
     void runDemonstration(LoopKind kind, const QString &title);
-    void drawScreenScale(bool labelsDoubled, ColorRef labelMark, double *stepHolder);
     void showStrips(bool visible);
     void setCommand8Help();
     int frameDelayMs() const;
