@@ -137,6 +137,17 @@ void placeAt(QWidget *w, double x, double y)
     w->move(int(std::lround(x)), int(std::lround(y)));
 }
 
+void applyAnchors(QWidget *window, const Anchor *rows, int count)
+{
+    const double w = window->width();
+    const double h = window->height();
+    for (int i = 0; i < count; ++i) {
+        const Anchor &a = rows[i];
+        if (QWidget *c = window->findChild<QWidget *>(QString::fromLatin1(a.name)))
+            placeAt(c, a.from == AnchorX::Right ? w - a.x : a.x, h - a.aboveBottom);
+    }
+}
+
 void setFaceColour(QWidget *w, ColorRef colour)
 {
     QPalette p = w->palette();

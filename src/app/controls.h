@@ -118,6 +118,20 @@ protected:
 void buildControls(QWidget *parent, const ControlSpec *rows, int count);
 template <int N> void buildControls(QWidget *parent, const ControlSpec (&rows)[N]) { buildControls(parent, rows, N); }
 
+// The layout rule of a resizable window: a control keeps its distance from the bottom edge (the
+// distance of its top above it) and from the right edge, or stays at its left position. Each
+// window keeps its own table; applyAnchors moves the named controls when the window is resized.
+enum class AnchorX { Right, Left };
+struct Anchor
+{
+    const char *name;
+    double x;                        // distance from the right edge, or the left position
+    double aboveBottom;              // distance of the control's top above the bottom edge
+    AnchorX from = AnchorX::Right;
+};
+void applyAnchors(QWidget *window, const Anchor *rows, int count);
+template <int N> void applyAnchors(QWidget *window, const Anchor (&rows)[N]) { applyAnchors(window, rows, N); }
+
 // Geometry at 96 dpi: positions may be fractional in the designs, and are rounded here.
 void placeAt(QWidget *w, double x, double y);
 
