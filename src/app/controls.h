@@ -40,7 +40,21 @@ struct ControlSpec
     double points = 0;               // font size; 0 keeps the window's font
     ColorRef face = kNoColour;       // button face or label background
     ColorRef text = kNoColour;       // text colour
+    // The control it stands in (a Frame, a Picture), named; x and y are then measured from that
+    // control's interior (inside a picture's border). None: the window built.
+    const char *parent = nullptr;
 };
+
+// The row of a control inside another one: within("Frame1", {"Option1", K::Option, …}).
+constexpr ControlSpec within(const char *parent, ControlSpec spec)
+{
+    spec.parent = parent;
+    return spec;
+}
+
+// Where the interior of a control begins: inside the border of a bordered picture, else at its
+// top-left corner.
+QPoint interiorOrigin(const QWidget *w);
 
 // A command button whose caption wraps onto several lines, and is set smaller only when even
 // wrapped it would not fit, so no caption is ever cut off.
@@ -113,8 +127,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// Creates the controls of the table as children of parent, in table order (which is also the
-// Tab order).
+// Creates the controls of the table as children of parent (or of the control a row names as its
+// parent, found among parent's descendants and placed within its interior), in table order (which
+// is also the Tab order).
 void buildControls(QWidget *parent, const ControlSpec *rows, int count);
 template <int N> void buildControls(QWidget *parent, const ControlSpec (&rows)[N]) { buildControls(parent, rows, N); }
 

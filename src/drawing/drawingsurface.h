@@ -41,6 +41,7 @@ public:
     // A 2-pixel sunken border around the interior; the scale maps the interior only.
     void setBorder(bool border);
     bool hasBorder() const { return m_border > 0; }
+    int borderWidth() const { return m_border; }
     QSize interiorSize() const;
 
     void setScale(double left, double top, double right, double bottom);

@@ -59,12 +59,9 @@ const ControlSpec kControls[] = {
     {"Label7", K::Label, u"X=", 848, 328, 41, 33, 13.5, colours::White},
     {"Text3", K::Text, nullptr, 888, 328, 89, 33, 12},
     {"Label1", K::Label, u"Label1", 40, 464, 489, 105, 12, colours::White},
-};
-
-// The two first-order strips beside the screen, inside Picture1 (positions within its interior).
-const ControlSpec kStrips[] = {
-    {"Picture3", K::PictureBorder, nullptr, 520, 10.7, 33, 109},
-    {"Picture4", K::Picture, nullptr, 520, 334, 31, 109},
+    // The two first-order strips beside the screen, inside the picture.
+    within("Picture1", {"Picture3", K::PictureBorder, nullptr, 520, 10.7, 33, 109}),
+    within("Picture1", {"Picture4", K::Picture, nullptr, 520, 334, 31, 109}),
 };
 
 // Distances of the controls from the right and bottom edges of the client area.
@@ -93,11 +90,7 @@ ResearchWindow::ResearchWindow()
     picture1->setForeColour(Black);
     picture1->setFontSize(12);
     picture1->setBackColour(LightGrey);
-    buildControls(picture1, kStrips);
     addMarkPicture("Image1", 0, 424, picture1);
-    // Controls inside the picture are placed within its interior, inside the 2-pixel border.
-    for (QWidget *child : picture1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        child->move(child->pos() + QPoint(2, 2));
 
     picture2 = control<DrawingSurface>("Picture2");
     picture3 = control<DrawingSurface>("Picture3");
