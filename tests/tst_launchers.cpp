@@ -65,7 +65,7 @@ class TestLaunchers : public QObject
         platform->onWait = [this, w, start](int) {
             const int n = platform->waitCount - start;
             if (n == 1)
-                QMetaObject::invokeMethod(qApp, [w] { if (w) w->stripClick(true, 510, 600); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(qApp, [w] { if (w) emit w->findChild<DrawingSurface *>(QStringLiteral("Picture3"))->mouseDown(Qt::LeftButton, {}, 510, 600); }, Qt::QueuedConnection);
             if (n >= 3)
                 QMetaObject::invokeMethod(qApp, [w] { if (w) w->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); },
                                           Qt::QueuedConnection);
@@ -232,11 +232,11 @@ private slots:
     {
         openResearch();
         measure();
-        QCOMPARE(research->textLines[1], QStringLiteral(" жёлтый"));
+        QCOMPARE(research->state().textLines[1], QStringLiteral(" жёлтый"));
         button("Form1", "Command12")->click();
-        QCOMPARE(research->textLines[1], QStringLiteral(" жёлтый"));
+        QCOMPARE(research->state().textLines[1], QStringLiteral(" жёлтый"));
         for (int i = 2; i <= 8; ++i)
-            QVERIFY(!research->textLines[size_t(i)].contains(QLatin1Char('.')));
+            QVERIFY(!research->state().textLines[size_t(i)].contains(QLatin1Char('.')));
     }
 
     // Pressed during a wait of the measurement construction, the instruction leaves the step's
@@ -251,7 +251,7 @@ private slots:
             platform->onWait = [&, w, start](int) {
                 const int n = platform->waitCount - start;
                 if (n == 1)
-                    QMetaObject::invokeMethod(qApp, [w] { if (w) w->stripClick(true, 510, 600); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(qApp, [w] { if (w) emit w->findChild<DrawingSurface *>(QStringLiteral("Picture3"))->mouseDown(Qt::LeftButton, {}, 510, 600); }, Qt::QueuedConnection);
                 if (n == 2 && pressInstruction)
                     QMetaObject::invokeMethod(qApp, [] { button("Form1", "Command12")->click(); }, Qt::QueuedConnection);
                 if (n == 4)

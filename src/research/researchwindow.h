@@ -24,17 +24,16 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 
+class BenchResearch;
+
 namespace lucheved {
 
 class DrawingSurface;
 
-class ResearchWindow : public FormWindow
+// The module state of the research window. The window keeps it private; tests read it through
+// ResearchWindow::state() and change it only through the window's controls.
+struct ResearchState
 {
-    Q_OBJECT
-public:
-    ResearchWindow();
-
-    // Module state.
     double wavelength = 0;          // nm, last taken from HScroll1
     double gratingPeriod = 0;       // mm, last read from Text1
     bool demoRunning = false;
@@ -58,24 +57,48 @@ public:
     double screenTickStep = 0;
     double sweepFrom = 0, sweepTo = 0, sweepStep = 0;
     double sweepWavelength = 0;
+};
+
+class ResearchWindow : public FormWindow, private ResearchState
+{
+    Q_OBJECT
+public:
+    ResearchWindow();
+
+    const ResearchState &state() const { return *this; }
+    // How many loops of this window are running now (nested ones count each).
+    int runningLoops() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The benchmark times single steps of the loops on a state it sets.
+    friend class ::BenchResearch;
 
     // Handlers.
-    void hScroll1Change(int value);
-    void picture2MouseDown(double x);
-    void picture2Click();
-    void check1Click();
-    void command1Click();   // "Очистка рисунка"
-    void command2Click();   // "Дифракция"
-    void command3Click();   // "Интерференция"
-    void command4Click();   // "Исследование"
-    void command5Click();   // "Стоп" / "Пуск"
-    void command6Click();   // "Спектр": the fan of white light
-    void stripClick(bool upper, double x, double y);
-    void picture1MouseDown(double x, double y);
-    void picture1MouseUp();
-    void backgroundClick();
+    void hScroll1Change(int value);                 // the wavelength scroll bar HScroll1
+    void picture2MouseDown(double x);               // the small spectrum strip Picture2 under it
+    void picture2Click();                           // Picture2
+    void check1Click();                             // "Спектр" (the box)
+    void command1Click();                           // "Очистка рисунка"
+    void command2Click();                           // "Дифракция"
+    void command3Click();                           // "Интерференция"
+    void command4Click();                           // "Исследование"
+    void command5Click();                           // "Стоп" / "Пуск"
+    void command6Click();                           // "Спектр" (the button): the fan of white light
+    void stripClick(bool upper, double x, double y); // the strips Picture3 (upper) and Picture4 (lower)
+    void picture1MouseDown(double x, double y);     // the picture Picture1: a colour of the pattern
+    void picture1MouseUp();                         // Picture1
+    void backgroundClick();                         // the window's background
+    // Launchers: the lab works, the calculator, the instruction and the help
+    void command9Click();   // "Лаб. работа6"
+    void command10Click();  // "Лаб. работа7"
+    void command12Click();  // "Инструкция" (and a click on Label10 beside it)
+    void command7Click();   // "Справка"
+    void command8Click();   // "Помощь" / "Калькулятор"
 
-    // One step of each loop without its wait, as the loops draw them (also timed by the benchmark).
+    // One step of each loop without its wait, as the loops draw them.
     void drawDiffractionStep();
     void eraseDiffractionStep(double lambda);
     void drawInterferenceStep();
@@ -85,20 +108,6 @@ public:
 
     void runMeasurement(std::function<void()> afterwards = {});
     void computeWavelength();
-
-    // How many loops of this window are running now (nested ones count each).
-    int runningLoops() const;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    // Launchers: the lab works, the calculator, the instruction and the help
-    void command9Click();   // "Лаб. работа6"
-    void command10Click();  // "Лаб. работа7"
-    void command12Click();  // "Инструкция" (and a click on Label10 beside it)
-    void command7Click();   // "Справка"
-    void command8Click();   // "Помощь" / "Калькулятор"
 
     enum class LoopKind { Diffraction, Interference, Measurement };
 
