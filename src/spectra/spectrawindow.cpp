@@ -227,10 +227,10 @@ void SpectraWindow::command3Click()
     label4->setText(QStringLiteral("Спектр  излучения"));
     label4->show();
     started = true;
-    RunSpectra(LoopKind::Cycle);
+    runSpectra(LoopKind::Cycle);
 }
 
-void SpectraWindow::RunSpectra(LoopKind kind, std::function<void()> afterwards)
+void SpectraWindow::runSpectra(LoopKind kind, std::function<void()> afterwards)
 {
     // Handlers of this window (and of others) run inside the wait; the flags are read afresh after it.
     AnimationDriver::Steps steps;
@@ -379,7 +379,7 @@ void SpectraWindow::command1Click()
     tickMixture(number);
 
     // Once the loop has ended (by either button, also when it ran nested inside another): the answer.
-    RunSpectra(LoopKind::Exercise, [this] {
+    runSpectra(LoopKind::Exercise, [this] {
         for (const char *name : kAllBoxes)
             box(name)->setChecked(false);
         label3->setText(leadingBlankForm(mixtureNumber, Precision::Single) + QStringLiteral(" Смесь газов ") + mixtureAnswer);
