@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/platform.h"
+#include "scriptedplatform.h"
 #include "app/windowregistry.h"
 #include "drawing/drawingsurface.h"
 #include "spectra/spectrawindow.h"

@@ -1,10 +1,18 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Name, version and Qt's own texts in Russian first, so that --help speaks Russian too.
+    lucheved::describeProgram();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Лучевед — оптика для школьной физики."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
     lucheved::startApplication();
     return app.exec();
 }

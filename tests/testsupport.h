@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/platform.h"
+#include "scriptedplatform.h"
 #include "app/windowregistry.h"
 
 #include <QStandardPaths>

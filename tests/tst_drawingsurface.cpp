@@ -182,6 +182,37 @@ private slots:
         QCOMPARE(s.scale().toPixel(779.99, 5729.9), QPoint(572, 377));
     }
 
+    // The frame is the widget's contents margins: contentsRect() is the interior the picture
+    // fills, the image follows a resize of a shown surface at once (nothing drawn since), and what
+    // is drawn stays put when the surface grows.
+    void frameIsTheContentsMargins()
+    {
+        QWidget window;
+        window.resize(700, 500);
+        DrawingSurface s(&window);
+        s.setBorder(true);
+        s.setGeometry(10, 10, 300, 200);
+        s.setBackColour(colours::White);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(s.contentsMargins(), QMargins(2, 2, 2, 2));
+        QCOMPARE(s.contentsRect(), QRect(2, 2, 296, 196));
+        QVERIFY(s.testAttribute(Qt::WA_StaticContents));
+        s.resize(400, 260);
+        QCOMPARE(s.image().size(), QSize(396, 256));
+        QCOMPARE(s.interiorSize(), s.contentsRect().size());
+        // The frame on screen, then the interior from its first pixel.
+        s.setScale(0, 0, 396, 256);
+        s.line(0, 0, 395, 255, false, colours::Red, true);
+        const QImage shot = s.grab().toImage();
+        QCOMPARE(fromQRgb(shot.pixel(0, 0)), ColorRef(0x808080));
+        QCOMPARE(fromQRgb(shot.pixel(2, 2)), colours::Red);
+        QCOMPARE(fromQRgb(shot.pixel(397, 257)), colours::Red);
+        s.setBorder(false);
+        QCOMPARE(s.contentsRect(), s.rect());
+        QCOMPARE(s.image().size(), QSize(400, 260));
+    }
+
     void printNumberWithNewLine()
     {
         QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));

@@ -4,6 +4,7 @@
 
 #include "testsupport.h"
 
+#include "app/animationdriver.h"
 #include "app/controls.h"
 #include "drawing/drawingsurface.h"
 
@@ -15,7 +16,15 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <thread>
 
 using namespace lucheved;
 using namespace lucheved::test;
@@ -37,6 +46,7 @@ public:
     int actions = 0;
     int budget = 0;
     int depth = 0;
+    bool closeBoxes = false;
 
     int pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
 
@@ -86,6 +96,11 @@ public:
             w->resize(300 + pick(1000), 250 + pick(700));
             return;
         }
+        if (choice < 8 && closeBoxes) {
+            // The window frame's close box, as a pupil would press it.
+            w->close();
+            return;
+        }
         QWidget *c = controls.at(pick(int(controls.size())));
         if (auto *bar = qobject_cast<QScrollBar *>(c)) {
             bar->setValue(bar->minimum() + pick(bar->maximum() - bar->minimum() + 1));
@@ -114,6 +129,46 @@ public:
 
 private:
     std::mt19937 m_rng;
+};
+
+// Fails the run when the event loop stalls: a timer of the main thread beats every 100 ms, and a
+// thread of its own aborts the test program, naming the seed, when no beat came for the limit.
+// (Every loop of the program waits in an event loop, so a live program always beats.)
+class Watchdog
+{
+public:
+    Watchdog(unsigned seed, std::chrono::seconds limit) : m_seed(seed), m_limit(limit)
+    {
+        beat();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { beat(); });
+        m_timer.start(100);
+        m_thread = std::thread([this] {
+            while (!m_stop.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                const auto since = std::chrono::steady_clock::now().time_since_epoch().count() - m_last.load();
+                if (since > std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_limit).count()) {
+                    std::fprintf(stderr, "FAIL: the event loop stalled for %lld s (seed %u)\n",
+                                 static_cast<long long>(m_limit.count()), m_seed);
+                    std::fflush(stderr);
+                    std::abort();
+                }
+            }
+        });
+    }
+    ~Watchdog()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    void beat() { m_last = std::chrono::steady_clock::now().time_since_epoch().count(); }
+
+private:
+    unsigned m_seed;
+    std::chrono::seconds m_limit;
+    QTimer m_timer;
+    std::atomic<bool> m_stop{false};
+    std::atomic<std::chrono::steady_clock::rep> m_last{0};
+    std::thread m_thread;
 };
 
 // No label, text box or drawing shows an infinite or undefined number.
@@ -193,6 +248,64 @@ private slots:
             ++rounds;
         }
         qInfo("%d random actions in %d runs of the program", total, rounds);
+    }
+
+    // The same with the waits of the real program (so loops overlap in time as they do for a
+    // pupil), the windows' close boxes, and nesting of actions inside waits far deeper than the
+    // driver's cap; a watchdog fails the run if the event loop ever stalls.
+    void realWaits_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed : {3u, 99u, 4242u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void realWaits()
+    {
+        QFETCH(unsigned, seed);
+        Watchdog watchdog(seed, std::chrono::seconds(30));
+        Monkey monkey(seed);
+        monkey.closeBoxes = true;
+        int total = 0;
+        int deepest = 0;
+        for (int round = 0; round < 3; ++round) {
+            auto &platform = freshProgram();
+            platform.instantWaits = false;
+            for (int i = 0; i < 200; ++i)
+                platform.answers << kTexts.at(monkey.pick(int(kTexts.size())));
+            monkey.actions = 0;
+            monkey.budget = 300;
+            AnimationDriver::get().resetStatistics();
+            QElapsedTimer clock;
+            clock.start();
+            platform.onWait = [&](int) {
+                watchdog.beat();
+                if (Platform::quitting())
+                    return;
+                if (monkey.actions >= monkey.budget || clock.elapsed() > 6000) {
+                    WindowRegistry::get().quit();
+                    return;
+                }
+                if (monkey.depth > 3 * AnimationDriver::kMaxDepth || monkey.pick(3) != 0)
+                    return;
+                ++monkey.depth;
+                monkey.act();
+                --monkey.depth;
+            };
+            startApplication();
+            while (!Platform::quitting() && monkey.actions < monkey.budget && clock.elapsed() <= 6000) {
+                monkey.act();
+                QCoreApplication::processEvents();
+            }
+            QString where;
+            QVERIFY2(showsNoInfOrNan(&where), qPrintable(where));
+            deepest = std::max(deepest, AnimationDriver::get().deepestSeen());
+            QVERIFY2(AnimationDriver::get().deepestSeen() <= AnimationDriver::kMaxDepth,
+                     qPrintable(QStringLiteral("loops nested %1 deep").arg(AnimationDriver::get().deepestSeen())));
+            WindowRegistry::get().quit();
+            QCOMPARE(AnimationDriver::get().depth(), 0);
+            total += monkey.actions;
+        }
+        qInfo("%d random actions with real waits; loops nested at most %d deep", total, deepest);
     }
 };
 

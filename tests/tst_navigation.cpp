@@ -202,15 +202,17 @@ private slots:
         QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form3")});
     }
 
+    // Leaving the picture test by its background shows the menu and makes the test's first
+    // picture visible, ready for the next opening.
     void testWindowMarkBecomesVisibleOnReturn()
     {
         WindowRegistry::get().show(QStringLiteral("Form8"));
         QWidget *test = window(QStringLiteral("Form8"));
-        if (QWidget *image = test->findChild<QWidget *>(QStringLiteral("Image1"))) {
-            image->hide();
-            clickBackground(test);
-            QVERIFY(image->isVisibleTo(test));
-        }
+        FIND_CONTROL(image, QWidget, test, "Image1");
+        image->hide();
+        clickBackground(test);
+        QVERIFY(image->isVisibleTo(test));
+        QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form3")});
     }
 
     void markPictureKeepsOneAboutWindow()

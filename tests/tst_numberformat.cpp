@@ -20,7 +20,7 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<bool>("single");
         QTest::addColumn<QString>("expected");
-        for (const QString locale : {QStringLiteral("ru_RU"), QStringLiteral("en_US")}) {
+        for (const QString &locale : {QStringLiteral("ru_RU"), QStringLiteral("en_US")}) {
             const auto row = [&](const char *what, double v, bool single, const char *expected) {
                 QTest::newRow(qPrintable(locale + QLatin1Char(' ') + QLatin1String(what)))
                     << locale << v << single << QString::fromUtf8(expected);

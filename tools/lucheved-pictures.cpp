@@ -1,5 +1,8 @@
 // Writes every picture the program paints into a folder as PNG files, for looking at them:
 //   QT_QPA_PLATFORM=offscreen build/tools/lucheved-pictures out/
+// With --icons it writes the program's icon for the desktop's hicolor theme instead, one PNG per
+// size given (the build does this for the installed icons):
+//   QT_QPA_PLATFORM=offscreen build/tools/lucheved-pictures --icons out/ 16 32 48
 // A QGuiApplication is needed for the fonts.
 
 #include "assets/pictures.h"
@@ -14,13 +17,45 @@
 
 using namespace lucheved::assets;
 
+namespace {
+
+// FOLDER/hicolor/NxN/apps/lucheved.png for every size N.
+int writeIcons(const QDir &folder, const QStringList &sizes)
+{
+    QTextStream err(stderr);
+    if (sizes.isEmpty()) {
+        err << "no icon sizes given\n";
+        return 2;
+    }
+    for (const QString &text : sizes) {
+        bool ok = false;
+        const int side = text.toInt(&ok);
+        if (!ok || side < 8 || side > 1024) {
+            err << "not an icon size: " << text << "\n";
+            return 2;
+        }
+        const QString dir = folder.filePath(QStringLiteral("hicolor/%1x%1/apps").arg(side));
+        const QString path = dir + QStringLiteral("/lucheved.png");
+        if (!QDir().mkpath(dir) || !applicationIconAt(side).save(path, "PNG")) {
+            err << "cannot write " << path << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3 && args.at(1) == QLatin1String("--icons"))
+        return writeIcons(QDir(args.at(2)), args.mid(3));
     if (args.size() != 2) {
-        err << "usage: lucheved-pictures FOLDER\n";
+        err << "usage: lucheved-pictures FOLDER\n"
+               "       lucheved-pictures --icons FOLDER SIZE...\n";
         return 2;
     }
     QDir folder(args.at(1));

@@ -1,32 +1,97 @@
 #include "application.h"
 
 #include "drawing/fonts.h"
+#include "facestyle.h"
+#include "lucheved_version.h"
 #include "windowregistry.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QStyle>
-#include <QStyleFactory>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
 
 namespace lucheved {
 
+namespace {
+
+// Prints one line and quits at the first paint of the window it watches.
+class ExitWhenShown : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            std::printf("lucheved: %s shown\n", qPrintable(watched->objectName()));
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, [] { WindowRegistry::get().quit(); });
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+
+} // namespace
+
+QString programVersion()
+{
+    return QStringLiteral(LUCHEVED_VERSION);
+}
+
+bool loadQtTranslations()
+{
+    static QPointer<QTranslator> installed;
+    if (installed)
+        return true;
+    if (!qApp)
+        return false;
+    auto *translator = new QTranslator(qApp);
+    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
+}
+
+void describeProgram()
+{
+    // Where QSettings keeps the program's few settings (the master code of the problem sets).
+    QCoreApplication::setOrganizationName(QStringLiteral("Lucheved"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lucheved"));
+    QCoreApplication::setApplicationVersion(programVersion());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lucheved.Lucheved"));
+    loadQtTranslations();
+}
+
 void applyLookAndFeel()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new FaceStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(uiFont(9.75));
 }
 
 void startApplication()
 {
-    // Where QSettings keeps the program's few settings (the master code of the problem sets).
-    QCoreApplication::setOrganizationName(QStringLiteral("Lucheved"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lucheved"));
+    describeProgram();
     applyLookAndFeel();
     static bool cleanupConnected = false;
     if (!cleanupConnected && qApp) {
         cleanupConnected = true;
         // Once the event loop has ended no loop is waiting any more: the windows can go.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { WindowRegistry::get().reset(); });
+    }
+    if (qEnvironmentVariableIsSet("LUCHEVED_EXIT_WHEN_SHOWN")) {
+        if (QWidget *menu = window(QStringLiteral("Form3")))
+            menu->installEventFilter(new ExitWhenShown(menu));
     }
     WindowRegistry::get().show(QStringLiteral("Form3"));
 }

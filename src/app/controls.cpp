@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -79,20 +80,92 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 
 ClickableImage::ClickableImage(QWidget *parent) : QWidget(parent) {}
 
+bool isClickKey(const QKeyEvent *event)
+{
+    return event->modifiers() == Qt::NoModifier
+           && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
+void paintFocusFrame(QWidget *w)
+{
+    if (!w->hasFocus())
+        return;
+    QPainter painter(w);
+    QPen pen(w->palette().color(QPalette::Highlight), 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(w->rect().adjusted(1, 1, -2, -2));
+}
+
+bool ClickableLabel::hasClickHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickableLabel::clicked));
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (isClickKey(event)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    paintFocusFrame(this);
+}
+
+bool ClickableImage::hasClickHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickableImage::clicked));
+}
+
+void ClickableImage::keyPressEvent(QKeyEvent *event)
+{
+    if (isClickKey(event)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void ClickableImage::setImage(const QImage &image)
 {
+    m_deferred = nullptr;
     m_image = image;
     if (!image.isNull())
         resize(image.size());
     update();
 }
 
+void ClickableImage::setDeferredImage(QSize size, std::function<QImage()> paint)
+{
+    m_image = QImage();
+    m_deferred = std::move(paint);
+    resize(size);
+    if (isVisible())
+        showEvent(nullptr);
+}
+
+void ClickableImage::showEvent(QShowEvent *)
+{
+    if (!m_deferred)
+        return;
+    m_image = m_deferred();
+    m_deferred = nullptr;
+    update();
+}
+
 void ClickableImage::paintEvent(QPaintEvent *)
 {
-    if (m_image.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    if (!m_image.isNull()) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_image);
+    }
+    paintFocusFrame(this);
 }
 
 void ClickableImage::mousePressEvent(QMouseEvent *event)

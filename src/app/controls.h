@@ -6,10 +6,13 @@
 #include "drawing/colorref.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+
+#include <functional>
 
 namespace lucheved {
 
@@ -73,11 +76,15 @@ class ClickableLabel : public QLabel
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // Whether a handler listens to the click (only such a label takes focus by Tab).
+    bool hasClickHandler() const;
 signals:
     void clicked();
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;   // Space and Enter click
+    void paintEvent(QPaintEvent *event) override;    // the focus frame
 private:
     bool m_pressed = false;
 };
@@ -89,15 +96,23 @@ class ClickableImage : public QWidget
 public:
     explicit ClickableImage(QWidget *parent = nullptr);
     void setImage(const QImage &image);
+    // Takes the size now and paints the image only when the picture is first shown, so that a
+    // window with many pictures of which one shows at a time (the menu's slides) opens at once.
+    void setDeferredImage(QSize size, std::function<QImage()> paint);
+    // The image; null for a deferred one that has not been shown yet.
     const QImage &image() const { return m_image; }
+    bool hasClickHandler() const;
 signals:
     void clicked();
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 private:
     QImage m_image;
+    std::function<QImage()> m_deferred;
     bool m_pressed = false;
 };
 
@@ -146,6 +161,11 @@ struct Anchor
 };
 void applyAnchors(QWidget *window, const Anchor *rows, int count);
 template <int N> void applyAnchors(QWidget *window, const Anchor (&rows)[N]) { applyAnchors(window, rows, N); }
+
+// Space, Enter and Return: the keys that press a focused clickable control.
+bool isClickKey(const QKeyEvent *event);
+// A dotted frame just inside the widget, shown while it has the keyboard focus.
+void paintFocusFrame(QWidget *w);
 
 // Geometry at 96 dpi: positions may be fractional in the designs, and are rounded here.
 void placeAt(QWidget *w, double x, double y);

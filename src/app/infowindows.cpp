@@ -6,6 +6,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
 
 namespace lucheved {
 
@@ -30,6 +33,28 @@ const ControlSpec kAboutControls[] = {
     {"Label2", K::Label, nullptr, 168, 208, 265, 49, 12},
 };
 
+// Each numbered point of the lab-work instruction begins with a run of blanks meant to fill the
+// rest of the line before it, so that the point starts a line of its own. How many blanks that
+// takes depends on the font; so the box lays such a run out wider than any line (blanks wider than
+// the line end it), and the point starts the next line whatever the font. The text is unchanged.
+class PointsOnTheirOwnLines : public QSyntaxHighlighter
+{
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        static const QRegularExpression blanksBeforePoint(QStringLiteral(" {2,}(?=\\d+\\. )"));
+        QTextCharFormat wide;
+        wide.setFontWordSpacing(4096);
+        for (auto it = blanksBeforePoint.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            setFormat(int(match.capturedStart()), int(match.capturedLength()), wide);
+        }
+    }
+};
+
 // Any click on the window, its label or its text box closes it.
 void closeOnClicks(FormWindow *window)
 {
@@ -47,6 +72,7 @@ InstructionWindow::InstructionWindow()
 {
     buildControls(this, kInstructionControls);
     control<TextBox>("Text1")->setReadOnly(false);
+    m_pointLines = new PointsOnTheirOwnLines(control<TextBox>("Text1")->document());
     addMarkPicture("Image1", 8, 480);
     for (int i = 0; i < 23; ++i)
         texts << QString();
@@ -77,6 +103,8 @@ void InstructionWindow::command1Click()
     auto *text = control<TextBox>("Text1");
     setFontPoints(text, 14);
     text->setPlainText(texts.mid(0, 8).join(QString()));
+    // A highlighter takes new text only once the event loop has run; the points must break now.
+    m_pointLines->rehighlight();
 }
 
 DescriptionWindow::DescriptionWindow()

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+class QSyntaxHighlighter;
+
 namespace lucheved {
 
 // Form2: the lab-work instruction or the research window's help.
@@ -18,6 +20,9 @@ public:
     QStringList texts;
     void command1Click();
     static QStringList labInstruction();
+
+private:
+    QSyntaxHighlighter *m_pointLines = nullptr;
 };
 
 // Form7: the description of the program.

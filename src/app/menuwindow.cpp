@@ -71,8 +71,8 @@ MenuWindow::MenuWindow()
     for (int k = 1; k <= 13; ++k) {
         auto *image = new ClickableImage(this);
         image->setObjectName(QStringLiteral("Image%1").arg(k));
-        image->setImage(assets::slide(k));
-        image->resize(assets::slideSize(k));
+        // Each slide is painted when it is first shown, not before the menu can appear.
+        image->setDeferredImage(assets::slideSize(k), [k] { return assets::slide(k); });
         image->move(kSlidePlaces[k].x, kSlidePlaces[k].y);
     }
     addMarkPicture("Image14", 0, 567 - 27);

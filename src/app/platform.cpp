@@ -94,7 +94,15 @@ QString SystemPlatform::prompt(QWidget *parent, const QString &title, const QStr
 
 QString SystemPlatform::chooseFile(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent);
+    // Qt's own dialog rather than the desktop's, so that it speaks Russian with the rest of the
+    // program; and read-only, so that a pupil cannot rename, delete or create anything through it.
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOptions(QFileDialog::ReadOnly | QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void SystemPlatform::openWithDefaultApplication(const QString &path)
@@ -116,51 +124,6 @@ double SystemPlatform::random()
 bool SystemPlatform::wait(int ms)
 {
     return waitWithEventLoop(ms);
-}
-
-ScriptedPlatform::ScriptedPlatform() = default;
-
-QString ScriptedPlatform::prompt(QWidget *, const QString &title, const QString &text)
-{
-    promptsSeen.append(title + QLatin1Char('|') + text);
-    return answers.isEmpty() ? QString() : answers.takeFirst();
-}
-
-QString ScriptedPlatform::chooseFile(QWidget *)
-{
-    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-}
-
-void ScriptedPlatform::openWithDefaultApplication(const QString &path)
-{
-    openedFiles.append(path);
-}
-
-QDate ScriptedPlatform::today()
-{
-    return date;
-}
-
-double ScriptedPlatform::random()
-{
-    if (!randomValues.isEmpty())
-        return randomValues.takeFirst();
-    return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
-}
-
-bool ScriptedPlatform::wait(int ms)
-{
-    if (Platform::quitting())
-        return false;
-    ++waitCount;
-    if (onWait)
-        onWait(ms);
-    if (Platform::quitting())
-        return false;
-    if (!instantWaits)
-        return waitWithEventLoop(ms);
-    QCoreApplication::processEvents();
-    return !Platform::quitting();
 }
 
 } // namespace lucheved

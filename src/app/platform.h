@@ -22,7 +22,8 @@ public:
 
     // A modal prompt with a title, a prompt text and an empty edit field; "" on Cancel.
     virtual QString prompt(QWidget *parent, const QString &title, const QString &text) = 0;
-    // The file-open dialog with no filter, title or start folder; "" on Cancel.
+    // The file-open dialog with no filter, title or start folder; "" on Cancel. It can only
+    // choose: nothing can be renamed, deleted or created through it.
     virtual QString chooseFile(QWidget *parent) = 0;
     // Opens a chosen file with the desktop's default program for it.
     virtual void openWithDefaultApplication(const QString &path) = 0;
@@ -35,7 +36,7 @@ public:
     virtual bool wait(int ms) = 0;
 
     static Platform &current();
-    // Replaces the platform (tests install a ScriptedPlatform); returns the one installed.
+    // Replaces the platform (tests install a scripted one); returns the one installed.
     static Platform &install(std::unique_ptr<Platform> platform);
 
     // Set by quit: every wait returns false from then on, so every running loop ends.
@@ -64,34 +65,5 @@ private:
 bool waitWithEventLoop(int ms);
 // Ends every wait that is running now (they return false), used by quit.
 void endAllWaits();
-
-// A platform for tests: prompt and file answers come from queues, the date is fixed, random
-// numbers come from a queue and then from a fixed seed, and a hook runs inside every wait.
-class ScriptedPlatform : public Platform
-{
-public:
-    ScriptedPlatform();
-    QString prompt(QWidget *parent, const QString &title, const QString &text) override;
-    QString chooseFile(QWidget *parent) override;
-    void openWithDefaultApplication(const QString &path) override;
-    QDate today() override;
-    double random() override;
-    bool wait(int ms) override;
-
-    QStringList answers;              // prompt answers, first in first out; "" when empty
-    QStringList promptsSeen;          // "title|text" of every prompt asked
-    QStringList fileAnswers;          // chosen files; "" (Cancel) when empty
-    QStringList openedFiles;          // files handed to the default program
-    QDate date = QDate(2026, 9, 1);
-    QList<double> randomValues;       // used first, then a fixed-seed generator
-    // Runs at the start of every wait (the loop's own step is on the stack); may click buttons.
-    std::function<void(int ms)> onWait;
-    // true: a wait only lets pending events run once (fast tests); false: waits for real.
-    bool instantWaits = true;
-    int waitCount = 0;
-
-private:
-    std::mt19937 m_engine{12345};
-};
 
 } // namespace lucheved

@@ -2,10 +2,12 @@
 
 #include "infowindows.h"
 #include "labs/calculatorwindow.h"
+#include "labs/refractionlabwindow.h"
 #include "labs/wavelengthlabwindow.h"
 #include "menuwindow.h"
-#include "placeholderwindow.h"
+#include "problems/picturetestwindow.h"
 #include "problems/problemsetwindow.h"
+#include "rainbow/rainbowwindow.h"
 #include "research/researchwindow.h"
 #include "spectra/spectrawindow.h"
 #include "windowregistry.h"
@@ -29,15 +31,15 @@ QWidget *createWindow(const QString &name)
     if (name == QLatin1String("Form7"))
         return new DescriptionWindow;
     if (name == QLatin1String("Form8"))
-        return new PlaceholderWindow(name, QStringLiteral("Form8"), 848, 586);
+        return new PictureTestWindow;
     if (name == QLatin1String("Form9"))
         return new WavelengthLabWindow;
     if (name == QLatin1String("Form10"))
-        return new PlaceholderWindow(name, QStringLiteral("Form10"), 993, 567);
+        return new RefractionLabWindow;
     if (name == QLatin1String("Form11"))
         return new AboutWindow;
     if (name == QLatin1String("Form12"))
-        return new PlaceholderWindow(name, QStringLiteral("Радуга"), 455, 457);
+        return new RainbowWindow;
     if (name == QLatin1String("Form13"))
         return new ProblemSetWindow(name);
     if (name == QLatin1String("Form14"))

@@ -1,5 +1,7 @@
 #include "windowregistry.h"
 
+#include "keyboardaccess.h"
+
 #include "platform.h"
 
 #include <QCoreApplication>
@@ -38,6 +40,7 @@ QWidget *WindowRegistry::instance(const QString &name)
             m_windows.remove(name);
             return nullptr;
         }
+        prepareKeyboardAndReader(created);
         // The load step may touch other windows; the slot is looked up again.
         m_windows[name] = created;
         return created;

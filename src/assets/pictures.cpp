@@ -173,11 +173,13 @@ QImage paintArrows()
     return image;
 }
 
-QImage paintIcon()
+// Designed on a 64-pixel square; other sizes paint the same scene scaled, not a scaled bitmap.
+QImage paintIcon(int side = 64)
 {
-    QImage image(64, 64, QImage::Format_RGB32);
+    QImage image(side, side, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 64.0, side / 64.0);
     QLinearGradient g(0, 0, 0, 64);
     g.setColorAt(0, QColor(30, 46, 104));
     g.setColorAt(1, QColor(8, 12, 36));
@@ -277,6 +279,11 @@ const QImage &applicationIcon()
 {
     static const QImage image = paintIcon();
     return image;
+}
+
+QImage applicationIconAt(int side)
+{
+    return side > 0 ? paintIcon(side) : QImage();
 }
 
 const QImage &refractionStrip()

@@ -23,6 +23,8 @@ const QImage &aboutPicture1();
 const QImage &aboutPicture2();
 // The title-bar icon of every window.
 const QImage &applicationIcon();
+// The same icon painted afresh on a square of the given side (the desktop's icon theme sizes).
+QImage applicationIconAt(int side);
 
 // Research window strips. Each is calibrated to the interior of the surface that shows it:
 // upper strip (Picture3, 33 × 109 picture in a bordered 33 × 109 box, interior 29 × 105): red at

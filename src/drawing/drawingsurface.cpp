@@ -4,9 +4,12 @@
 #include "model/numberformat.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <cmath>
 
@@ -37,23 +40,33 @@ QPoint pixelOf(const ScaleMap &map, double x, double y)
 DrawingSurface::DrawingSurface(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    ensureImage();
+    // What is drawn stays where it is when the surface grows: only new room needs painting.
+    setAttribute(Qt::WA_StaticContents);
+    fitImage();
     clear();
 }
 
 void DrawingSurface::setBorder(bool border)
 {
     m_border = border ? 2 : 0;
-    ensureImage();
+    setContentsMargins(m_border, m_border, m_border, m_border);
+    fitImage();
     update();
 }
 
 QSize DrawingSurface::interiorSize() const
 {
-    return QSize(qMax(1, width() - 2 * m_border), qMax(1, height() - 2 * m_border));
+    const QSize inner = contentsRect().size();
+    return QSize(qMax(1, inner.width()), qMax(1, inner.height()));
 }
 
-void DrawingSurface::ensureImage() const
+void DrawingSurface::resizeEvent(QResizeEvent *event)
+{
+    fitImage();
+    QWidget::resizeEvent(event);
+}
+
+void DrawingSurface::fitImage()
 {
     const QSize size = interiorSize();
     if (m_image.size() == size)
@@ -69,28 +82,34 @@ void DrawingSurface::ensureImage() const
     m_scale.setSize(size.width(), size.height());
 }
 
+void DrawingSurface::fitPendingResize() const
+{
+    if (testAttribute(Qt::WA_PendingResizeEvent) && m_image.size() != interiorSize())
+        const_cast<DrawingSurface *>(this)->fitImage();
+}
+
 const QImage &DrawingSurface::image() const
 {
-    ensureImage();
+    fitPendingResize();
     return m_image;
 }
 
 void DrawingSurface::setScale(double left, double top, double right, double bottom)
 {
-    ensureImage();
+    fitImage();
     m_scale.setScale(left, top, right, bottom);
 }
 
 const ScaleMap &DrawingSurface::scale() const
 {
-    ensureImage();
+    fitPendingResize();
     return m_scale;
 }
 
 void DrawingSurface::touched(const QRect &pixels)
 {
     if (isVisible())
-        update(pixels.translated(m_border, m_border));
+        update(pixels.translated(contentsRect().topLeft()));
 }
 
 QRgb DrawingSurface::rgbOf(std::optional<ColorRef> colour) const
@@ -100,7 +119,7 @@ QRgb DrawingSurface::rgbOf(std::optional<ColorRef> colour) const
 
 void DrawingSurface::clear()
 {
-    ensureImage();
+    fitImage();
     m_image.fill(toQRgb(m_backColour));
     if (!m_picture.isNull()) {
         QPainter painter(&m_image);
@@ -125,7 +144,7 @@ void DrawingSurface::setPicture(const QImage &picture)
 
 void DrawingSurface::plot(double x, double y, std::optional<ColorRef> colour, bool relative)
 {
-    ensureImage();
+    fitImage();
     if (relative) {
         x += m_position.x();
         y += m_position.y();
@@ -155,7 +174,7 @@ void DrawingSurface::plot(double x, double y, std::optional<ColorRef> colour, bo
 void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool relative2,
                           std::optional<ColorRef> colour, bool filled)
 {
-    ensureImage();
+    fitImage();
     const double ax = m_position.x() + dx1;
     const double ay = m_position.y() + dy1;
     const double bx = relative2 ? ax + x2 : x2;
@@ -192,7 +211,7 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
 void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorRef> colour,
                              std::optional<double> start, std::optional<double> end)
 {
-    ensureImage();
+    fitImage();
     m_position = centre;
     const double cx = clampFar(m_scale.toPixelX(centre.x()));
     const double cy = clampFar(m_scale.toPixelY(centre.y()));
@@ -248,7 +267,7 @@ void DrawingSurface::arcAt(double x, double y, double radius, std::optional<Colo
 
 ColorRef DrawingSurface::pixelAt(double x, double y) const
 {
-    ensureImage();
+    fitPendingResize();
     const double column = m_scale.toPixelX(x);
     const double row = m_scale.toPixelY(y);
     if (!std::isfinite(column) || !std::isfinite(row))
@@ -258,7 +277,7 @@ ColorRef DrawingSurface::pixelAt(double x, double y) const
 
 ColorRef DrawingSurface::pixelAtPixel(int column, int row) const
 {
-    ensureImage();
+    fitPendingResize();
     if (!m_image.rect().contains(column, row))
         return -1;
     return fromQRgb(m_image.pixel(column, row));
@@ -271,7 +290,7 @@ void DrawingSurface::printText(std::initializer_list<PrintItem> items, bool newL
 
 void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
 {
-    ensureImage();
+    fitImage();
     QString text;
     for (const PrintItem &item : items)
         text += item.text;
@@ -297,15 +316,14 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
 {
-    ensureImage();
     QPainter painter(this);
-    const QRect interior(m_border, m_border, m_image.width(), m_image.height());
+    const QRect interior(contentsRect().topLeft(), m_image.size());
     // Only the touched rectangles are copied, not their bounding box: a step of diagonal rays
     // touches little of the picture but spans most of it.
     for (const QRect &touched : event->region()) {
         const QRect dirty = touched.intersected(interior);
         if (!dirty.isEmpty())
-            painter.drawImage(dirty.topLeft(), m_image, dirty.translated(-m_border, -m_border));
+            painter.drawImage(dirty.topLeft(), m_image, dirty.translated(-interior.topLeft()));
     }
     if (m_border > 0 && !interior.contains(event->rect())) {
         // A sunken frame: dark above and left, light below and right.
@@ -323,14 +341,19 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
         painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     }
+    if (hasFocus()) {
+        // The keyboard focus: a dotted frame on screen only, never in the picture itself.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
+    }
 }
 
 QPointF DrawingSurface::toUser(const QPointF &widgetPos) const
 {
-    ensureImage();
     // A press is reported at the centre of the pressed pixel: reading the colour back at that
     // point always finds the pixel under the mouse, never its neighbour by a rounding error.
-    return m_scale.fromPixel(std::floor(widgetPos.x()) - m_border + 0.5, std::floor(widgetPos.y()) - m_border + 0.5);
+    const QPoint origin = contentsRect().topLeft();
+    return m_scale.fromPixel(std::floor(widgetPos.x()) - origin.x() + 0.5, std::floor(widgetPos.y()) - origin.y() + 0.5);
 }
 
 void DrawingSurface::mousePressEvent(QMouseEvent *event)
@@ -349,6 +372,24 @@ void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
     m_pressedInside = false;
     event->accept();
+}
+
+bool DrawingSurface::answersClick() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::clicked));
+}
+
+void DrawingSurface::keyPressEvent(QKeyEvent *event)
+{
+    const bool clickKey = event->modifiers() == Qt::NoModifier
+                          && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                              || event->key() == Qt::Key_Enter);
+    if (clickKey && isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::clicked))) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DrawingSurface::mouseMoveEvent(QMouseEvent *event)

@@ -38,7 +38,8 @@ class DrawingSurface : public QWidget
 public:
     explicit DrawingSurface(QWidget *parent = nullptr);
 
-    // A 2-pixel sunken border around the interior; the scale maps the interior only.
+    // A 2-pixel sunken border around the interior, reported as the widget's contents margins, so
+    // contentsRect() is the interior; the scale maps the interior only.
     void setBorder(bool border);
     bool hasBorder() const { return m_border > 0; }
     int borderWidth() const { return m_border; }
@@ -89,6 +90,10 @@ public:
     void setPicture(const QImage &picture);
     const QImage &picture() const { return m_picture; }
 
+    // Whether a handler listens to plain clicks (only such a surface takes focus by Tab, and
+    // Space or Enter click it).
+    bool answersClick() const;
+
     // What is drawn (the interior, one image pixel per screen pixel).
     const QImage &image() const;
 
@@ -100,19 +105,26 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;  // Space and Enter click a focused surface
 
 private:
-    void ensureImage() const;
+    // Sizes the image to the interior. Runs in resizeEvent and before every change of the picture
+    // (a hidden widget receives its resize event only when it is shown, but may be drawn on before).
+    void fitImage();
+    // The one case a reading fits the image: a hidden surface resized since it was last drawn on,
+    // whose resize event Qt still holds back until it is shown.
+    void fitPendingResize() const;
     void touched(const QRect &pixels);
     QPointF toUser(const QPointF &widgetPos) const;
     QRgb rgbOf(std::optional<ColorRef> colour) const;
     void drawArc(QPointF centre, double radius, std::optional<ColorRef> colour,
                  std::optional<double> start, std::optional<double> end);
 
-    mutable QImage m_image;
+    mutable QImage m_image;   // mutable only for fitPendingResize
     mutable ScaleMap m_scale;
     QImage m_picture;
     QPointF m_position;

@@ -54,9 +54,9 @@ const ControlSpec kControls[] = {
     {"Text1", K::Text, u"0.01", 888, 208, 73, 33, 13.5},
     {"Label9", K::Label, u"k=", 848, 248, 33, 33, 13.5},
     {"Text4", K::Text, u"1", 888, 248, 41, 33, 13.5},
-    {"Label5", K::Label, u"Y=", 848, 288, 41, 33, 13.5, colours::White},
+    {"Label5", K::Label, u"Y=", 842, 288, 45, 33, 13.5, colours::White},
     {"Text2", K::Text, nullptr, 888, 288, 89, 33, 12},
-    {"Label7", K::Label, u"X=", 848, 328, 41, 33, 13.5, colours::White},
+    {"Label7", K::Label, u"X=", 842, 328, 45, 33, 13.5, colours::White},
     {"Text3", K::Text, nullptr, 888, 328, 89, 33, 12},
     {"Label1", K::Label, u"Label1", 40, 464, 489, 105, 12, colours::White},
     // The two first-order strips beside the screen, inside the picture.
@@ -148,13 +148,9 @@ ResearchWindow::ResearchWindow()
     connect(this, &FormWindow::backgroundClicked, this, &ResearchWindow::backgroundClick);
 
     // The doors to the other windows.
-    auto &registry = WindowRegistry::get();
     connect(button("Command9"), &QPushButton::clicked, this, &ResearchWindow::command9Click);
     connect(button("Command10"), &QPushButton::clicked, this, &ResearchWindow::command10Click);
-    connect(button("Command11"), &QPushButton::clicked, this, [&registry] {
-        registry.hide(QStringLiteral("Form1"));
-        registry.show(QStringLiteral("Form10"));
-    });
+    connect(button("Command11"), &QPushButton::clicked, this, &ResearchWindow::command11Click);
     connect(button("Command7"), &QPushButton::clicked, this, &ResearchWindow::command7Click);
     connect(button("Command12"), &QPushButton::clicked, this, &ResearchWindow::command12Click);
     connect(control<ClickableLabel>("Label10"), &ClickableLabel::clicked, this, &ResearchWindow::command12Click);

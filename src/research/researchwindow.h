@@ -94,6 +94,7 @@ private:
     // Launchers: the lab works, the calculator, the instruction and the help
     void command9Click();   // "Лаб. работа6"
     void command10Click();  // "Лаб. работа7"
+    void command11Click();  // "Лаб. работа4" (lab4launcher.cpp)
     void command12Click();  // "Инструкция" (and a click on Label10 beside it)
     void command7Click();   // "Справка"
     void command8Click();   // "Помощь" / "Калькулятор"

@@ -1,0 +1,201 @@
+#include "refractiondrawing.h"
+
+#include "drawing/drawingsurface.h"
+#include "model/refraction.h"
+
+namespace lucheved::refraction {
+
+namespace {
+
+using namespace colours;
+
+// A line between two absolute points; the drawing position ends at the second.
+void segment(DrawingSurface &p, double x1, double y1, double x2, double y2, ColorRef c)
+{
+    p.setPosition(x1, y1);
+    p.line(0, 0, x2, y2, false, c);
+}
+
+// A filled box with the two points as corners; the position ends at the second.
+void box(DrawingSurface &p, double x1, double y1, double x2, double y2, ColorRef c)
+{
+    p.setPosition(x1, y1);
+    p.line(0, 0, x2, y2, false, c, true);
+}
+
+// A word printed where the pixel, set first, puts the print position.
+void label(DrawingSurface &p, double x, double y, ColorRef dot, const char *text)
+{
+    p.plot(x, y, dot);
+    p.printText({text});
+}
+
+void mediaLabels(DrawingSurface &p, bool glassBelow)
+{
+    label(p, -90, glassBelow ? -90 : 90, White, "Воздух");
+    label(p, -90, glassBelow ? 90 : -90, White, "Стекло");
+}
+
+} // namespace
+
+void setConstructionScale(DrawingSurface &p)
+{
+    p.setScale(-100, -100, 100, 100);
+}
+
+void drawAxisLines(DrawingSurface &p)
+{
+    segment(p, -100, 0, 100, 0, Black);
+    segment(p, 0, -100, 0, 100, Black);
+}
+
+void drawAxisTicks(DrawingSurface &p, int &counter)
+{
+    for (counter = -100; counter <= 100; counter += 2) {
+        const int j = counter;
+        segment(p, j, 0, j, j % 10 == 0 ? -4 : -2, Black);
+        if (j % 10 == 0) {
+            p.plot(j - 4, 2, White);
+            p.printText({j});
+        }
+    }
+    // The vertical axis reads upwards: 100 at the top.
+    for (counter = -100; counter <= 100; counter += 2) {
+        const int j = counter;
+        const bool long10 = j % 10 == 0 && j != 0;
+        segment(p, 0, j, long10 ? 4 : 2, j, Black);
+        if (long10) {
+            p.plot(-10, j - 2, White);
+            p.printText({-j});
+        }
+    }
+}
+
+void drawRadiusSetUp(DrawingSurface &p, double radius, int &counter)
+{
+    p.clear();
+    p.setPenWidth(1);
+    setConstructionScale(p);
+    drawAxisLines(p);
+    box(p, -100, 0, 100, 100, LightGrey);
+    mediaLabels(p, true);
+    drawAxisTicks(p, counter);
+    p.setPenWidth(2);
+    // A radius of 0 or less is no circle.
+    if (radius > 0)
+        p.arcAt(0, 0, radius, Black);
+}
+
+void drawIncidentSide(DrawingSurface &p, double upperLeg, double upperY)
+{
+    segment(p, 0, 0, 1.5 * upperLeg, 1.5 * upperY, Cyan);
+    segment(p, 0, 0, upperLeg, upperY, Cyan);
+    p.line(0, 0, 0, upperY, false, Red);
+}
+
+void drawRefractedSide(DrawingSurface &p, double lowerLeg, double lowerY)
+{
+    segment(p, 0, 0, 1.5 * lowerLeg, 1.5 * lowerY, Cyan);
+    segment(p, 0, 0, lowerLeg, lowerY, Cyan);
+    p.line(0, 0, 0, lowerY, false, Red);
+}
+
+void drawConstruction(DrawingSurface &p, const Construction &c, int &counter)
+{
+    // The media: glass is the denser one, so with n < 1 the pupil's "glass" is above.
+    const bool glassBelow = c.indexN >= 1;
+    box(p, -100, 0, 100, glassBelow ? 100 : -100, LightGrey);
+    box(p, -100, 0, 100, glassBelow ? -100 : 100, White);
+    mediaLabels(p, glassBelow);
+
+    p.setPenWidth(1);
+    drawAxisLines(p);
+    drawAxisTicks(p, counter);
+
+    p.setPenWidth(2);
+    p.arcAt(0, 0, c.radius, Black);
+
+    const double a = c.upperLeg, b = c.lowerLeg;
+    segment(p, 0, 0, a, c.upperY, Cyan);
+    label(p, a - 5, c.upperY, White, "A");
+    segment(p, 0, 0, 1.5 * a, 1.5 * c.upperY, Cyan);
+    segment(p, 0, 0, a, c.upperY, Cyan);
+    p.line(0, 0, 0, c.upperY, false, Red);
+    label(p, -5, c.upperY + 3, White, "E");
+
+    segment(p, 0, 0, b, c.lowerY, Cyan);
+    label(p, b - 5, c.lowerY - 2, LightGrey, "C");
+    segment(p, 0, 0, 1.5 * b, 1.5 * c.lowerY, Cyan);
+    segment(p, 0, 0, b, c.lowerY, Cyan);
+    p.line(0, 0, 0, c.lowerY, false, Red);
+    label(p, -5, c.lowerY + 3, LightGrey, "D");
+}
+
+void setPrismScale(DrawingSurface &p)
+{
+    p.setScale(-300, -300, 300, 300);
+}
+
+void drawPrismStep(DrawingSurface &p, const DrawingSurface &strip, int &counter, ColorRef &rayColour)
+{
+    // The prism, apex up, its base on y = 0.
+    segment(p, -100, 0, 0, -100, Black);
+    p.line(0, 0, 100, 0, false, Black);
+    p.line(0, 0, -100, 0, false, Black);
+
+    // The colour of this step, from red (counter 2) to violet (counter 349). A handler that ran
+    // during the wait may have used the counter as its own loop variable: it starts again then.
+    if (counter >= 349 || counter < 1)
+        counter = 1;
+    ++counter;
+    const double c = counter;
+    const ColorRef colour = strip.pixelAt(350 - c, 5);
+    if (colour >= 0)
+        rayColour = colour;
+
+    // White light onto the left face; the coloured ray through the prism, out of its right face
+    // bent the more the shorter its wavelength, and on to the screen at x = 196.
+    segment(p, -200, -15, -30, -70, White);
+    p.line(0, 0, 56 + c / 15, c / 15, true, rayColour);
+    p.line(0, 0, 170 - c / 15, 20 + c / 5, true, rayColour);
+    p.line(0, 0, 50, 0, true, rayColour);
+
+    // The screen covers the rays' ends; the strokes to its right build the spectrum.
+    const QPointF end = p.position();
+    p.plot(end.x() - 50, end.y(), Black);
+    p.line(0, 0, 0, 100, true, Black);
+    p.line(0, 0, 0, -200, true, Black);
+}
+
+bool drawComparison(DrawingSurface &p, const TrialTable &trials, int &counter)
+{
+    const std::optional<double> average = trials.average();
+    if (!average)
+        return false;
+    p.setScale(0, 0, 5, 40);
+    p.clear();
+
+    const auto row = [&p](double n, double d, double y, bool isAverage) {
+        box(p, n, y, n - d, y + 1, Green);
+        p.printText({n - d});
+        box(p, n, y, n + d, y + 1, Red);
+        p.printText({n + d});
+        segment(p, n, y + 2, n, y - 1, Black);
+        if (isAverage)
+            p.printText({n, "ср."});
+        else
+            p.printText({n});
+    };
+
+    for (counter = 1; counter <= trials.count(); ++counter) {
+        const TrialResult &t = trials.entry(counter);
+        // An entry the prism skipped holds no result: it is neither drawn nor counted.
+        if (t.stored)
+            row(t.n, t.deltaN, 4 * counter, false);
+    }
+    const double lastError = trials.entry(trials.lastStored()).deltaN;
+    row(*average, lastError, 3 * trials.count() + 20, true);
+    return true;
+}
+
+} // namespace lucheved::refraction

@@ -1,0 +1,194 @@
+#include "picturetestwindow.h"
+
+#include "app/windowregistry.h"
+#include "assets/pictures.h"
+#include "model/numberformat.h"
+#include "model/picturetestkeys.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace lucheved {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr ColorRef kBoxLight = colorRef(224, 224, 224);
+constexpr ColorRef kBoxGrey = colorRef(192, 192, 192);
+constexpr ColorRef kLightYellow = colorRef(255, 255, 128);
+constexpr ColorRef kPink = colorRef(255, 128, 128);
+
+const ControlSpec kControls[] = {
+    {"Image1", K::Image, nullptr, 0, 0, 545, 409},
+    {"Image2", K::Image, nullptr, 0, 0, 548, 411},
+    {"Image3", K::Image, nullptr, 0, 0, 576, 432},
+    {"Image4", K::Image, nullptr, 0, 0, 560, 420},
+    {"Image5", K::Image, nullptr, 0, 0, 560, 420},
+    {"Check1", K::Check, u"1", 720, 16, 89, 49, 13.5},
+    {"Check2", K::Check, u"2", 720, 72, 89, 49, 13.5},
+    {"Check3", K::Check, u"3", 720, 128, 89, 49, 13.5},
+    {"Check4", K::Check, u"4", 720, 184, 89, 49, 13.5},
+    {"Command1", K::Button, u"Ввод ответа", 680, 240, 145, 41, 12, kLightYellow},
+    {"HScroll1", K::HScroll, nullptr, 656, 288, 177, 33},
+    {"Image6", K::Image, nullptr, 656, 320, 176, 33},
+    {"Command2", K::Button, u"Результат", 688, 384, 145, 41, 13.5, kPink},
+    {"Text1", K::TextMulti, nullptr, 8, 464, 553, 81, 13.5},
+};
+
+// Boxes 1 and 3 light grey, 2 and 4 grey, so that the four rows are told apart at a glance.
+constexpr ColorRef kBoxColours[4] = {kBoxLight, kBoxGrey, kBoxLight, kBoxGrey};
+
+} // namespace
+
+PictureTestWindow::PictureTestWindow()
+    : FormWindow(QStringLiteral("Form8"), QStringLiteral("Form8"), 848, 586)
+{
+    buildControls(this, kControls);
+    addMarkPicture("Image7", 8, 560);
+
+    for (int t = 1; t <= picturetest::kTestCount; ++t)
+        static_cast<ClickableImage *>(testPicture(t))->setImage(assets::testPicture(t));
+    control<ClickableImage>("Image6")->setImage(assets::arrowsPicture());
+
+    for (int k = 0; k < picturetest::kBoxCount; ++k) {
+        QCheckBox *box = control<QCheckBox>(QStringLiteral("Check%1").arg(k + 1).toLatin1().constData());
+        // The style paints a check box's face only when asked to fill its background.
+        QPalette p = box->palette();
+        p.setColor(QPalette::Window, toQColor(kBoxColours[k]));
+        p.setColor(QPalette::Button, toQColor(kBoxColours[k]));
+        box->setPalette(p);
+        box->setAutoFillBackground(true);
+        checks[std::size_t(k)] = box;
+    }
+    command1 = control<QPushButton>("Command1");
+    command2 = control<QPushButton>("Command2");
+    hScroll1 = control<QScrollBar>("HScroll1");
+    text1 = control<TextBox>("Text1");
+    setTextColour(text1, colours::Black);
+
+    hScroll1->setRange(1, picturetest::kTestCount);
+    hScroll1->setSingleStep(1);
+    hScroll1->setPageStep(1);
+    hScroll1->setValue(1);
+
+    connect(hScroll1, &QScrollBar::valueChanged, this, &PictureTestWindow::hScroll1Change);
+    // A tick set from code (the unticking after an answer) shows the answer button as a click does.
+    for (QCheckBox *box : checks)
+        connect(box, &QCheckBox::toggled, this, &PictureTestWindow::checkClick);
+    connect(command1, &QPushButton::clicked, this, &PictureTestWindow::command1Click);
+    connect(command2, &QPushButton::clicked, this, &PictureTestWindow::command2Click);
+    connect(this, &FormWindow::backgroundClicked, this, &PictureTestWindow::backgroundClick);
+
+    // Loading: no picture yet (the menu's button shows the first), no result button.
+    for (int t = 1; t <= picturetest::kTestCount; ++t)
+        testPicture(t)->hide();
+    command2->hide();
+    testNumber = 1;
+    testErrorCount = picturetest::kTestCount;
+    hScroll1->show();
+}
+
+QWidget *PictureTestWindow::testPicture(int test) const
+{
+    return control(QStringLiteral("Image%1").arg(test).toLatin1().constData());
+}
+
+void PictureTestWindow::showOnlyTest(int test)
+{
+    for (int t = 1; t <= picturetest::kTestCount; ++t)
+        testPicture(t)->setVisible(t == test);
+}
+
+void PictureTestWindow::setText(const QString &text, ColorRef colour)
+{
+    setTextColour(text1, colour);
+    text1->setPlainText(text);
+}
+
+void PictureTestWindow::hScroll1Change(int value)
+{
+    text1->clear();
+    testNumber = value;
+    showOnlyTest(testNumber);
+}
+
+void PictureTestWindow::checkClick()
+{
+    command1->show();
+}
+
+void PictureTestWindow::recordVerdict(bool right)
+{
+    int &verdict = testVerdicts[std::size_t(testNumber)];
+    if (verdict == 0)
+        ++testAnsweredCount;
+    else if (verdict > 0) {
+        --testRightCount;
+        ++testErrorCount;
+    }
+    if (right) {
+        ++testRightCount;
+        --testErrorCount;
+    }
+    verdict = right ? 1 : -1;
+}
+
+void PictureTestWindow::command1Click()
+{
+    if (testAnsweredCount >= picturetest::kTestCount) {
+        // All five are in: nothing more is counted until the result has been given.
+        setText(QStringLiteral("Ответы на все пять тестов введены. Нажмите 'Результат'"), colours::Black);
+    } else {
+        setText(QStringLiteral("Ошибка!"), colours::Black);
+        picturetest::Ticks ticked{};
+        for (int k = 0; k < picturetest::kBoxCount; ++k)
+            ticked[std::size_t(k)] = checks[std::size_t(k)]->isChecked();
+        // The answer is judged against the picture on show.
+        bool right = false;
+        for (int t = picturetest::kTestCount; t >= 1; --t) {
+            if (!testPicture(t)->isHidden() && picturetest::isRight(t, ticked))
+                right = true;
+        }
+        if (right)
+            text1->setPlainText(QStringLiteral("Верно!"));
+        recordVerdict(right);
+    }
+    // Unticking raises the boxes' click, which shows this button again: it is hidden after.
+    for (QCheckBox *box : checks)
+        box->setChecked(false);
+    command1->hide();
+    if (testAnsweredCount == picturetest::kTestCount)
+        command2->show();
+}
+
+void PictureTestWindow::command2Click()
+{
+    setText(QStringLiteral("Оценка ") + leadingBlankForm(testRightCount) + QStringLiteral(" ошибок - ")
+                + leadingBlankForm(testErrorCount),
+            colours::Red);
+    testRightCount = 0;
+    testErrorCount = picturetest::kTestCount;
+    testAnsweredCount = 0;
+    testVerdicts.fill(0);
+    command2->hide();
+    hScroll1->hide();
+}
+
+void PictureTestWindow::backgroundClick()
+{
+    auto &registry = WindowRegistry::get();
+    registry.hide(objectName());
+    registry.show(QStringLiteral("Form3"));
+    testPicture(1)->show();
+    // The next opening starts at the first test, with only its picture on show and the
+    // instruction in black; the counts of the round go on.
+    if (hScroll1->value() != 1)
+        hScroll1->setValue(1);
+    else
+        showOnlyTest(1);
+    setTextColour(text1, colours::Black);
+}
+
+} // namespace lucheved

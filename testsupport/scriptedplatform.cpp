@@ -1,0 +1,52 @@
+#include "scriptedplatform.h"
+
+#include <QCoreApplication>
+
+namespace lucheved {
+
+ScriptedPlatform::ScriptedPlatform() = default;
+
+QString ScriptedPlatform::prompt(QWidget *, const QString &title, const QString &text)
+{
+    promptsSeen.append(title + QLatin1Char('|') + text);
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+
+QString ScriptedPlatform::chooseFile(QWidget *)
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+void ScriptedPlatform::openWithDefaultApplication(const QString &path)
+{
+    openedFiles.append(path);
+}
+
+QDate ScriptedPlatform::today()
+{
+    return date;
+}
+
+double ScriptedPlatform::random()
+{
+    if (!randomValues.isEmpty())
+        return randomValues.takeFirst();
+    return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
+}
+
+bool ScriptedPlatform::wait(int ms)
+{
+    if (Platform::quitting())
+        return false;
+    ++waitCount;
+    if (onWait)
+        onWait(ms);
+    if (Platform::quitting())
+        return false;
+    if (!instantWaits)
+        return waitWithEventLoop(ms);
+    QCoreApplication::processEvents();
+    return !Platform::quitting();
+}
+
+} // namespace lucheved
