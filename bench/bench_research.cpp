@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QPair>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -74,7 +75,7 @@ void BenchResearch::initTestCase()
     QVERIFY(w);
     // The first display starts the measurement construction: end it at its first wait, so that
     // only the steps timed here draw.
-    platform.onWait = [this](int) { w->command1Click(); };
+    platform.onWait = [this](int) { w->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); };
     w->show();
     QTest::qWait(50);
     QCOMPARE(w->runningLoops(), 0);
@@ -108,7 +109,7 @@ void BenchResearch::timeSteps(const char *what, const std::function<void()> &bod
 
 void BenchResearch::diffractionStep()
 {
-    w->command1Click();
+    w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     w->findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(600);
     timeSteps("diffraction step (draw + erase)", [this] {
         w->drawDiffractionStep();
@@ -118,7 +119,7 @@ void BenchResearch::diffractionStep()
 
 void BenchResearch::interferenceStep()
 {
-    w->command1Click();
+    w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     w->findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(600);
     timeSteps("interference step (draw + erase)", [this] {
         w->drawInterferenceStep();
@@ -128,26 +129,27 @@ void BenchResearch::interferenceStep()
 
 void BenchResearch::measurementStep()
 {
-    w->command1Click();
+    w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     w->pickedUpper = true;
     w->clickY = 600;
     w->yDivisor = 20;
     w->upperColour = w->labelColour = 65535;
     timeSteps("measurement step (draw + erase)", [this] {
         w->drawMeasurementStep();
-        w->EraseMeasurementRays();
+        w->eraseMeasurementRays();
     });
 }
 
 void BenchResearch::spectrumFan()
 {
-    w->command1Click();
-    timeSteps("spectrum fan (one whole fan)", [this] { w->command6Click(); });
+    w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QPushButton *fan = w->findChild<QPushButton *>(QStringLiteral("Command6"));
+    timeSteps("spectrum fan (one whole fan)", [fan] { fan->click(); });
 }
 
 void BenchResearch::diffractionStepWithRepaint()
 {
-    w->command1Click();
+    w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     timeSteps("diffraction step + screen update", [this] {
         w->drawDiffractionStep();
         w->eraseDiffractionStep(w->wavelength);

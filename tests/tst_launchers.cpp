@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include "app/infowindows.h"
+#include "drawing/drawingsurface.h"
 #include "drawing/fonts.h"
 #include "labs/calculatorwindow.h"
 #include "research/researchwindow.h"
@@ -64,7 +65,7 @@ class TestLaunchers : public QObject
         platform->onWait = [this, w, start](int) {
             const int n = platform->waitCount - start;
             if (n == 1)
-                QMetaObject::invokeMethod(qApp, [w] { if (w) w->stripClick(true, 510, 600); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(qApp, [w] { if (w) emit w->findChild<DrawingSurface *>(QStringLiteral("Picture3"))->mouseDown(Qt::LeftButton, {}, 510, 600); }, Qt::QueuedConnection);
             if (n >= 3)
                 QMetaObject::invokeMethod(qApp, [w] { if (w) w->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); },
                                           Qt::QueuedConnection);
@@ -226,18 +227,49 @@ private slots:
     }
 
     // The instruction builds its text on its own: the measurement's colour name and the drawing
-    // loops' counter stay as they were.
+    // loops' state stay as they were.
     void instructionLeavesTheMeasurementAlone()
     {
         openResearch();
         measure();
-        QCOMPARE(research->textLines[1], QStringLiteral(" жёлтый"));
-        const int counter = research->counter;
+        QCOMPARE(research->state().textLines[1], QStringLiteral(" жёлтый"));
         button("Form1", "Command12")->click();
-        QCOMPARE(research->textLines[1], QStringLiteral(" жёлтый"));
-        QCOMPARE(research->counter, counter);
+        QCOMPARE(research->state().textLines[1], QStringLiteral(" жёлтый"));
         for (int i = 2; i <= 8; ++i)
-            QVERIFY(!research->textLines[size_t(i)].contains(QLatin1Char('.')));
+            QVERIFY(!research->state().textLines[size_t(i)].contains(QLatin1Char('.')));
+    }
+
+    // Pressed during a wait of the measurement construction, the instruction leaves the step's
+    // erasing as it was: the picture after the next steps is the one without the press.
+    void instructionInsideTheConstructionLeavesItsErasingAlone()
+    {
+        auto pictureAfterSteps = [this](bool pressInstruction) {
+            openResearch();
+            QImage picture;
+            QPointer<ResearchWindow> w(research);
+            const int start = platform->waitCount;
+            platform->onWait = [&, w, start](int) {
+                const int n = platform->waitCount - start;
+                if (n == 1)
+                    QMetaObject::invokeMethod(qApp, [w] { if (w) emit w->findChild<DrawingSurface *>(QStringLiteral("Picture3"))->mouseDown(Qt::LeftButton, {}, 510, 600); }, Qt::QueuedConnection);
+                if (n == 2 && pressInstruction)
+                    QMetaObject::invokeMethod(qApp, [] { button("Form1", "Command12")->click(); }, Qt::QueuedConnection);
+                if (n == 4)
+                    picture = w->findChild<DrawingSurface *>(QStringLiteral("Picture1"))->image().copy();
+                if (n >= 4)
+                    QMetaObject::invokeMethod(qApp, [w] { if (w) w->findChild<QPushButton *>(QStringLiteral("Command1"))->click(); },
+                                              Qt::QueuedConnection);
+            };
+            button("Form1", "Command4")->click();
+            [&] { QTRY_COMPARE(research->runningLoops(), 0); }();
+            platform->onWait = nullptr;
+            return picture;
+        };
+        const QImage plain = pictureAfterSteps(false);
+        platform = &freshProgram();
+        const QImage withInstruction = pictureAfterSteps(true);
+        QVERIFY(!plain.isNull());
+        QVERIFY(plain == withInstruction);
     }
 };
 

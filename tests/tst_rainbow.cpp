@@ -300,7 +300,7 @@ private slots:
         spectra->findChild<QPushButton *>(QStringLiteral("Command3"))->click();           // "Пуск"
         platform.onWait = nullptr;
         QVERIFY(tickedInsideTheLoop);
-        QVERIFY(!spectra->running);
+        QVERIFY(!spectra->state().running);
     }
 
     // A window made larger keeps its words and bars in place and shows the grey in the new room.

@@ -28,6 +28,11 @@ namespace {
 
 using Actions = QMap<int, std::function<void()>>;
 
+void click(ResearchWindow *w, const char *name)
+{
+    w->findChild<QPushButton *>(QString::fromLatin1(name))->click();
+}
+
 // Runs each action from the event loop inside the wait of the given number (so an action may
 // start a loop of its own, whose waits count on). A safety net clears the picture after many
 // waits, so that a fault ends the test instead of hanging it.
@@ -39,7 +44,7 @@ void script(ScriptedPlatform &platform, ResearchWindow *w, Actions actions)
         if (actions.contains(n))
             QMetaObject::invokeMethod(qApp, actions.value(n), Qt::QueuedConnection);
         if (n > 3000 && window)
-            QMetaObject::invokeMethod(qApp, [window] { if (window) window->command1Click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, [window] { if (window) click(window, "Command1"); }, Qt::QueuedConnection);
     };
 }
 
@@ -80,9 +85,31 @@ Snapshot snap(ResearchWindow *w)
     return Snapshot{p->image().copy(), p->scale()};
 }
 
-void click(ResearchWindow *w, const char *name)
+// A press on one of the window's pictures at a point of its drawing, as the surface reports it.
+void press(ResearchWindow *w, const char *picture, double x, double y)
 {
-    w->findChild<QPushButton *>(QString::fromLatin1(name))->click();
+    emit w->findChild<DrawingSurface *>(QString::fromLatin1(picture))->mouseDown(Qt::LeftButton, {}, x, y);
+}
+
+// A press on the upper (Picture3) or lower (Picture4) first-order strip.
+void pressStrip(ResearchWindow *w, bool upper, double x, double y)
+{
+    press(w, upper ? "Picture3" : "Picture4", x, y);
+}
+
+// "Исследование" reads the grating period from Text1; its construction is ended at its first wait
+// by "Очистка рисунка", and the wait count is left as it was.
+void readGratingPeriod(ScriptedPlatform &platform, ResearchWindow *w)
+{
+    const auto saved = platform.onWait;
+    const int count = platform.waitCount;
+    QPointer<ResearchWindow> window(w);
+    platform.onWait = [window](int) {
+        QMetaObject::invokeMethod(qApp, [window] { if (window) click(window, "Command1"); }, Qt::QueuedConnection);
+    };
+    click(w, "Command4");
+    platform.onWait = saved;
+    platform.waitCount = count;
 }
 
 } // namespace
@@ -285,13 +312,13 @@ void TestResearchWindow::loadingDefaults()
     QCOMPARE(scroll->minimum(), 381);
     QCOMPARE(scroll->maximum(), 759);
     QCOMPARE(scroll->value(), 759);
-    QCOMPARE(w->wavelength, 759.0);
+    QCOMPARE(w->state().wavelength, 759.0);
     QVERIFY(picture3->isHidden());
     QVERIFY(picture4->isHidden());
-    QVERIFY(w->pickedUpper);
-    QCOMPARE(w->sweepFrom, 382.0);
-    QCOMPARE(w->yDivisor, 5.0);
-    QVERIFY(!w->demoRunning);
+    QVERIFY(w->state().pickedUpper);
+    QCOMPARE(w->state().sweepFrom, 382.0);
+    QCOMPARE(w->state().yDivisor, 5.0);
+    QVERIFY(!w->state().demoRunning);
     // The strips lie inside the drawing, beside the screen, each covering its first-order side.
     FIND_CONTROL(picture1, DrawingSurface, w, "Picture1");
     QCOMPARE(picture3->parentWidget(), picture1);
@@ -379,10 +406,10 @@ void TestResearchWindow::smallStripPressSetsWavelength()
     FIND_CONTROL(scroll, QScrollBar, w, "HScroll1");
     FIND_CONTROL(label2, QLabel, w, "Label2");
     scroll->setValue(500);
-    w->picture2MouseDown(x);
+    press(w, "Picture2", x, 0);
     QCOMPARE(scroll->value(), value);
     QCOMPARE(label2->text(), label);
-    QVERIFY(!w->pickedUpper && !w->pickedLower && !w->pickedPattern);
+    QVERIFY(!w->state().pickedUpper && !w->state().pickedLower && !w->state().pickedPattern);
 }
 
 void TestResearchWindow::spectrumBoxShowsStrips()
@@ -406,7 +433,7 @@ void TestResearchWindow::spectrumBoxShowsStrips()
     check1->click();
     QVERIFY(!check1->isChecked());
     QVERIFY(!picture3->isHidden() && !picture4->isHidden());
-    w->command1Click();
+    click(w, "Command1");
     QVERIFY(picture3->isHidden() && picture4->isHidden());
 }
 
@@ -417,10 +444,10 @@ void TestResearchWindow::stopStartCaption()
     QCOMPARE(command5->text(), QStringLiteral("Стоп"));
     command5->click();
     QCOMPARE(command5->text(), QStringLiteral("Пуск"));
-    QVERIFY(w->paused);
+    QVERIFY(w->state().paused);
     command5->click();
     QCOMPARE(command5->text(), QStringLiteral("Стоп"));
-    QVERIFY(!w->paused);
+    QVERIFY(!w->state().paused);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -446,7 +473,7 @@ void TestResearchWindow::diffractionStep()
     QString title;
     bool fanEnabled = true;
     script(*m_platform, w, {
-        {1, [&] { step = snap(w); colour = w->waveColour; title = w->findChild<QLabel *>("Label1")->text();
+        {1, [&] { step = snap(w); colour = w->state().waveColour; title = w->findChild<QLabel *>("Label1")->text();
                   fanEnabled = w->findChild<QPushButton *>("Command6")->isEnabled(); }},
         {2, [&] { click(w, "Command1"); }},
     });
@@ -508,9 +535,9 @@ void TestResearchWindow::pauseKeepsVisitedWavelengths()
     Snapshot paused, resumed;
     ColorRef red = -2, violet = -2;
     script(*m_platform, w, {
-        {1, [&] { red = w->waveColour; command5->click(); }},        // "Стоп"
+        {1, [&] { red = w->state().waveColour; command5->click(); }},        // "Стоп"
         {2, [&] { scroll->setValue(381); }},
-        {3, [&] { violet = w->waveColour; paused = snap(w); command5->click(); }},   // "Пуск"
+        {3, [&] { violet = w->state().waveColour; paused = snap(w); command5->click(); }},   // "Пуск"
         {5, [&] { resumed = snap(w); }},
         {6, [&] { click(w, "Command1"); }},
     });
@@ -536,9 +563,9 @@ void TestResearchWindow::spectrumBoxKeepsBars()
     ColorRef red = -2, yellow = -2;
     bool stripsShown = false;
     script(*m_platform, w, {
-        {1, [&] { red = w->waveColour; check1->setChecked(true); }},
+        {1, [&] { red = w->state().waveColour; check1->setChecked(true); }},
         {2, [&] { scroll->setValue(600); }},
-        {3, [&] { yellow = w->waveColour; scroll->setValue(381); }},
+        {3, [&] { yellow = w->state().waveColour; scroll->setValue(381); }},
         {4, [&] { swept = snap(w); stripsShown = w->findChild<QWidget *>("Picture3")->isVisible() || !w->findChild<QWidget *>("Picture3")->isHidden(); }},
         {5, [&] { click(w, "Command1"); }},
     });
@@ -575,7 +602,7 @@ void TestResearchWindow::interferenceGeometry()
     double wavefrontStep = 0;
     QString title;
     script(*m_platform, w, {
-        {1, [&] { step = snap(w); wavefrontStep = w->wavefrontStep; title = w->findChild<QLabel *>("Label1")->text(); }},
+        {1, [&] { step = snap(w); wavefrontStep = w->state().wavefrontStep; title = w->findChild<QLabel *>("Label1")->text(); }},
         {2, [&] { click(w, "Command1"); }},
     });
     click(w, "Command3");
@@ -627,7 +654,7 @@ void TestResearchWindow::upperStripMeasurement()
     ColorRef label4Colour = -2;
     int depth = 0;
     script(*m_platform, w, {
-        {1, [&] { w->stripClick(true, 510, 600); }},
+        {1, [&] { pressStrip(w, true, 510, 600); }},
         {3, [&] { drawn = snap(w); label4During = label4->text(); text2During = text2->text();
                   label4Colour = textColourOf(label4); depth = w->runningLoops(); }},
         {4, [&] { click(w, "Command1"); }},
@@ -636,7 +663,7 @@ void TestResearchWindow::upperStripMeasurement()
     // The click restarts the running construction in place rather than nesting a second one.
     QCOMPARE(depth, 1);
     const ColorRef clicked = picture3->pixelAt(510, 600);
-    QCOMPARE(w->upperColour, clicked);
+    QCOMPARE(w->state().upperColour, clicked);
     QVERIFY(clicked != colours::Black);
     QCOMPARE(label4During, QStringLiteral(" 600нм жёлтый"));
     QCOMPARE(label4Colour, clicked);
@@ -678,13 +705,13 @@ void TestResearchWindow::lowerStripMeasurement()
     Snapshot drawn;
     QString label4During;
     script(*m_platform, w, {
-        {1, [&] { w->stripClick(false, 510, 500); }},
+        {1, [&] { pressStrip(w, false, 510, 500); }},
         {3, [&] { drawn = snap(w); label4During = label4->text(); }},
         {4, [&] { click(w, "Command1"); }},
     });
     click(w, "Command4");
     const ColorRef clicked = picture4->pixelAt(510, 500);
-    QCOMPARE(w->lowerColour, clicked);
+    QCOMPARE(w->state().lowerColour, clicked);
     QCOMPARE(label4During, QStringLiteral(" 500нм голубой"));
     QCOMPARE(text2->text(), QStringLiteral(" 25"));
     QVERIFY(drawn.showsNear(750, 500 / 3.96, clicked));
@@ -716,15 +743,15 @@ void TestResearchWindow::patternClick()
     QString answer;
     ColorRef answerColour = -2, pointColour = -2;
     script(*m_platform, w, {
-        {1, [&] { w->stripClick(true, 510, 600); }},
-        {3, [&] { pointColour = picture1->pixelAt(x, y); w->picture1MouseDown(x, y); }},
+        {1, [&] { pressStrip(w, true, 510, 600); }},
+        {3, [&] { pointColour = picture1->pixelAt(x, y); press(w, "Picture1", x, y); }},
         {5, [&] { answer = label4->text(); answerColour = textColourOf(label4); }},
         {6, [&] { click(w, "Command1"); }},
     });
     click(w, "Command4");
     QCOMPARE(answer, text);
     QCOMPARE(answerColour, pointColour);
-    QCOMPARE(pointColour == w->upperColour, sameColour);
+    QCOMPARE(pointColour == w->state().upperColour, sameColour);
 }
 
 void TestResearchWindow::spectrumFan()
@@ -734,18 +761,19 @@ void TestResearchWindow::spectrumFan()
     FIND_CONTROL(picture3, DrawingSurface, w, "Picture3");
     FIND_CONTROL(picture4, DrawingSurface, w, "Picture4");
     FIND_CONTROL(label1, QLabel, w, "Label1");
-    w->command1Click();
-    w->gratingPeriod = 0.01;
+    click(w, "Command1");
+    readGratingPeriod(*m_platform, w);
+    QCOMPARE(w->state().gratingPeriod, 0.01);
     // Something drawn before stays: the fan does not clear the picture.
     picture1->setPenWidth(1);
     picture1->plot(100, -150, colours::Red);
-    w->command6Click();
+    click(w, "Command6");
     const Snapshot fan = snap(w);
     QCOMPARE(fan.at(100, -150), colours::Red);
     QVERIFY(!picture3->isHidden() && !picture4->isHidden());
-    QVERIFY(w->spectrumShown);
-    QVERIFY(!w->demoRunning);
-    QCOMPARE(w->rayTarget, 5.0);
+    QVERIFY(w->state().spectrumShown);
+    QVERIFY(!w->state().demoRunning);
+    QCOMPARE(w->state().rayTarget, 5.0);
     QVERIFY(label1->text().startsWith(QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм.")));
     // The fan reaches the screen from ±93.1 (758 nm) to ±188.6 (380 nm), in the strips' colours.
     for (double yEnd : {100.0, 140.0, 180.0}) {
@@ -765,7 +793,7 @@ void TestResearchWindow::spectrumFan()
         {1, [&] { answer = w->findChild<QLabel *>("Label4")->text(); }},
         {2, [&] { click(w, "Command1"); }},
     });
-    w->picture1MouseDown(795, 150);
+    press(w, "Picture1", 795, 150);
     QCOMPARE(answer, QStringLiteral(" .6 мкм"));
 }
 
@@ -775,17 +803,23 @@ void TestResearchWindow::spectrumFanScales()
     FIND_CONTROL(picture3, DrawingSurface, w, "Picture3");
     FIND_CONTROL(picture4, DrawingSurface, w, "Picture4");
     // After a lower-strip click the strips keep their scales; the sweep starts at 380.
-    w->pickedLower = true;
+    // (a lower-strip construction, ended at its first wait, leaves pickedLower set)
+    script(*m_platform, w, {{1, [&] { click(w, "Command1"); }}});
+    pressStrip(w, false, 510, 500);
+    QVERIFY(w->state().pickedLower);
     picture3->setScale(500, 761, 550, 381);
     picture4->setScale(500, 381, 550, 761);
-    w->command6Click();
+    click(w, "Command6");
     QCOMPARE(picture3->scale().top(), 761.0);
     QCOMPARE(picture4->scale().top(), 381.0);
-    QCOMPARE(w->sweepFrom, 380.0);
-    QCOMPARE(w->wavelength, 758.0);
+    QCOMPARE(w->state().sweepFrom, 380.0);
+    QCOMPARE(w->state().wavelength, 758.0);
     // Otherwise they get the fan's scales first.
-    w->pickedLower = false;
-    w->command6Click();
+    // (a new wavelength on the scroll bar clears every pick)
+    FIND_CONTROL(scroll, QScrollBar, w, "HScroll1");
+    scroll->setValue(scroll->value() - 1);
+    QVERIFY(!w->state().pickedLower);
+    click(w, "Command6");
     QCOMPARE(picture3->scale().top(), 380.0);
     QCOMPARE(picture3->scale().bottom(), 758.0);
     QCOMPARE(picture4->scale().top(), 758.0);
@@ -809,12 +843,12 @@ void TestResearchWindow::clearingEndsLoop()
     script(*m_platform, w, {{3, [&] { waitsAtClear = m_platform->waitCount; click(w, "Command1"); }}});
     click(w, button.toLatin1().constData());
     QCOMPARE(w->runningLoops(), 0);
-    QVERIFY(!w->demoRunning);
+    QVERIFY(!w->state().demoRunning);
     QCOMPARE(m_platform->waitCount, waitsAtClear);   // no step after the clear
     QVERIFY(w->findChild<QPushButton *>("Command6")->isEnabled());
     // What is left is exactly the empty set-up, with its labels.
     const Snapshot left = snap(w);
-    w->command1Click();
+    click(w, "Command1");
     const Snapshot setUp = snap(w);
     QCOMPARE(left.image, setUp.image);
     QCOMPARE(setUp.at(200, 150), colours::Black);     // grating plane
@@ -830,7 +864,7 @@ void TestResearchWindow::nestedDemonstrationsEndTogether()
     script(*m_platform, w, {
         {2, [&] { click(w, "Command3"); order << QStringLiteral("interference returned"); }},
         {4, [&] { deepest = w->runningLoops(); }},
-        {5, [&] { w->stripClick(true, 510, 500); order << QStringLiteral("measurement returned"); }},
+        {5, [&] { pressStrip(w, true, 510, 500); order << QStringLiteral("measurement returned"); }},
         {7, [&] { deepest = qMax(deepest, w->runningLoops()); }},
         {8, [&] { click(w, "Command1"); }},
     });

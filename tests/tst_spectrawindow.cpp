@@ -107,7 +107,7 @@ private slots:
     {
         // No loop may be left running into the next case (after a quit every loop has returned).
         if (window && !Platform::quitting())
-            QVERIFY(!window->running || !window->started);
+            QVERIFY(!window->state().running || !window->state().started);
     }
 
     void creation()
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(scroll->minimum(), 1);
         QCOMPARE(scroll->maximum(), 10);
         QCOMPARE(scroll->value(), 3);
-        QCOMPARE(window->lines.slitWidth, 3);
+        QCOMPARE(window->state().lines.slitWidth, 3);
         QCOMPARE(picture()->interiorSize(), QSize(756, 233));
         FIND_CONTROL(mark, QWidget, window, "Image1");
         QCOMPARE(mark->size(), QSize(100, 26));
@@ -161,7 +161,7 @@ private slots:
             click("Command3");
         });
         click("Command3");
-        QCOMPARE(window->running, false);
+        QCOMPARE(window->state().running, false);
         QCOMPARE(window->control<QPushButton>("Command3")->text(), QStringLiteral("Пуск"));
         QVERIFY(label("Label3")->isHidden());
         QVERIFY(label("Label4")->isHidden());
@@ -220,7 +220,7 @@ private slots:
         window->control<QScrollBar>("HScroll1")->setValue(slit);
         for (const GasTable &gas : gasTables())
             box(gas.checkBox)->setChecked(true);
-        window->lines.mixtureMode = exercise;
+        window->setMixtureMode(exercise);
         window->cycleBeforeWait();
         // The same gases drawn one by one, each followed by its scale.
         DrawingSurface reference;
@@ -238,8 +238,8 @@ private slots:
             drawGasLines(reference, state);
         }
         QCOMPARE(picture()->image(), reference.image());
-        QCOMPARE(window->lines.lineColor, state.lineColor);
-        window->lines.mixtureMode = false;
+        QCOMPARE(window->state().lines.lineColor, state.lineColor);
+        window->setMixtureMode(false);
     }
 
     void slitChangeTakesEffectAtTheNextCycle()
@@ -283,7 +283,7 @@ private slots:
         scroll->setValue(value == 3 ? 4 : 3);
         scroll->setValue(value);
         QCOMPARE(label("Label2")->text(), text);
-        QCOMPARE(window->lines.slitWidth, value);
+        QCOMPARE(window->state().lines.slitWidth, value);
     }
 
     void mixtureCheckBoxTicksHydrogenHeliumSodium()
@@ -349,10 +349,10 @@ private slots:
         QFETCH(QString, numbers);
         openDemonstration();
         const QPointF at = pressPicture(nm, -100);
-        QCOMPARE(window->picks.back().wavelength, float(at.x()));
+        QCOMPARE(window->state().picks.back().wavelength, float(at.x()));
         const ColorRef shown = fromQRgb(picture()->picture().pixel(picture()->scale().toPixel(at.x(), 0).x(), 58));
-        QCOMPARE(window->pickedWavelength, int(nm));
-        QCOMPARE(window->colorName, name);
+        QCOMPARE(window->state().pickedWavelength, int(nm));
+        QCOMPARE(window->state().colorName, name);
         QCOMPARE(backgroundColourOf(label("Label1")), shown);
         QCOMPARE(textColourOf(label("Label1")), ColorRef(textColour));
         QCOMPARE(label("Label1")->text(),
@@ -383,8 +383,8 @@ private slots:
                 QTest::mousePress(picture(), Qt::LeftButton, {}, QPoint(column + 2, row + 2));
                 QVERIFY2(backgroundColourOf(label("Label1")) == line, qPrintable(QString::number(lambda)));
                 // Pixels are about half a nanometre wide and the read-out drops the fraction.
-                QVERIFY2(window->pickedWavelength == lambda || window->pickedWavelength == lambda - 1,
-                         qPrintable(QString::number(window->pickedWavelength)));
+                QVERIFY2(window->state().pickedWavelength == lambda || window->state().pickedWavelength == lambda - 1,
+                         qPrintable(QString::number(window->state().pickedWavelength)));
             }
         }
         QVERIFY(coloured > 50);
@@ -394,11 +394,11 @@ private slots:
     {
         openDemonstration();
         pressPicture(520.3, -100);
-        QCOMPARE(window->colorName, QStringLiteral(" зелёный"));
+        QCOMPARE(window->state().colorName, QStringLiteral(" зелёный"));
         // Past 772 nm there is no band: the last name stays (the picture ends at 770, so call the handler).
-        window->picture1MouseDown(775, -100);
-        QCOMPARE(window->pickedWavelength, 775);
-        QCOMPARE(window->colorName, QStringLiteral(" зелёный"));
+        emit picture()->mouseDown(Qt::LeftButton, {}, 775, -100);
+        QCOMPARE(window->state().pickedWavelength, 775);
+        QCOMPARE(window->state().colorName, QStringLiteral(" зелёный"));
         QVERIFY(label("Label1")->text().endsWith(QStringLiteral(" 775 нм    .775 мкм.  Цвет  зелёный")));
     }
 
@@ -406,7 +406,7 @@ private slots:
     {
         openLabWork();
         for (int i = 0; i < 400; ++i)
-            window->picture1MouseDown(380.5 + i * 0.9, -100);
+            emit picture()->mouseDown(Qt::LeftButton, {}, 380.5 + i * 0.9, -100);
         QCOMPARE(window->pickCount(), 400);
         atWait(1, [this] { click("Command3"); });
         click("Command3");   // one lab cycle redraws all 400 marks
@@ -459,7 +459,7 @@ private slots:
     {
         openDemonstration();
         click("Command2");
-        QVERIFY(window->started);
+        QVERIFY(window->state().started);
         click("Command3");   // performs the stop steps only
         QCOMPARE(window->control<QPushButton>("Command3")->text(), QStringLiteral("Пуск"));
         QVERIFY(label("Label3")->isHidden());
@@ -473,7 +473,7 @@ private slots:
     {
         openLabWork();
         click("Command2");
-        QVERIFY(!window->started);
+        QVERIFY(!window->state().started);
         QCOMPARE(label("Label1")->text(),
                  kPickHint + QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. "
                                             "Сравните, сделайте вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистка'"));
@@ -543,11 +543,11 @@ private slots:
         QList<bool> onlyXenon(11, false);
         onlyXenon[10] = true;
         QCOMPARE(secondWait, onlyXenon);
-        QCOMPARE(window->mixtureNumber, 5.f);
+        QCOMPARE(window->state().mixtureNumber, 5.f);
         QCOMPARE(label("Label3")->text(), QStringLiteral(" 5 Смесь газов Na Ca Kr"));
         QCOMPARE(states(), QList<bool>(11, false));
         QCOMPARE(label("Label3")->isVisible(), endedBy == QLatin1String("Command2"));
-        QVERIFY(!window->running);
+        QVERIFY(!window->state().running);
         // The upper half is still the undisturbed continuous spectrum.
         const QImage &image = picture()->image();
         for (int r = 0; r <= assets::kGradientLastRow; ++r)
@@ -568,7 +568,7 @@ private slots:
         openDemonstration();
         // The boxes the mixture ticks are exactly the gases of its answer.
         window->tickMixture(number);
-        const QStringList named = window->mixtureAnswer.split(QLatin1Char(' '));
+        const QStringList named = window->state().mixtureAnswer.split(QLatin1Char(' '));
         QCOMPARE(tickedGases(window), QSet<QString>(named.begin(), named.end()));
         click("Command2");
         click("Command2");
@@ -577,8 +577,8 @@ private slots:
         platform->randomValues = {(number - 0.5) / 9.0};
         atWait(1, [this] { click("Command3"); });
         click("Command1");
-        QCOMPARE(window->mixtureNumber, float(number));
-        QCOMPARE(label("Label3")->text(), leadingBlankForm(number) + QStringLiteral(" Смесь газов ") + window->mixtureAnswer);
+        QCOMPARE(window->state().mixtureNumber, float(number));
+        QCOMPARE(label("Label3")->text(), leadingBlankForm(number) + QStringLiteral(" Смесь газов ") + window->state().mixtureAnswer);
         DrawingSurface expected;
         expected.setBorder(true);
         expected.resize(760, 237);
@@ -624,9 +624,9 @@ private slots:
         atWait(1, [this] { click("Command1"); });   // a second exercise inside the first one's wait
         atWait(3, [&] { click("Command2"); });
         click("Command1");
-        QCOMPARE(window->mixtureNumber, 9.f);
+        QCOMPARE(window->state().mixtureNumber, 9.f);
         QCOMPARE(label("Label3")->text(), QStringLiteral(" 9 Смесь газов Na Hg Mg Kr"));
-        QVERIFY(!window->running);
+        QVERIFY(!window->state().running);
     }
 
     void quittingEndsTheCycleAtOnce()
@@ -657,7 +657,7 @@ private slots:
         // Stop by a queued click, as a pupil would, while a real 5 ms wait runs.
         atWait(3, [this] { QTimer::singleShot(0, window->control<QPushButton>("Command3"), &QPushButton::click); });
         click("Command3");
-        QVERIFY(!window->running);
+        QVERIFY(!window->state().running);
         QVERIFY(platform->waitCount >= 3);
     }
 

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/windowregistry.h"
+#include "drawing/drawingsurface.h"
 #include "research/researchwindow.h"
 
 #include <QApplication>
@@ -44,9 +45,9 @@ int main(int argc, char **argv)
     at(100, [&] { scroll->setValue(650); });
     at(300, [&] { save("research-interference-650.png"); });
     at(100, [&] { button("Command4")->click(); });
-    at(300, [&] { w->stripClick(true, 510, 600); });
+    at(300, [&] { emit w->findChild<DrawingSurface *>(QStringLiteral("Picture3"))->mouseDown(Qt::LeftButton, {}, 510, 600); });
     at(400, [&] { save("research-measurement.png"); });
-    at(100, [&] { w->picture1MouseDown(750, 150); });
+    at(100, [&] { emit w->findChild<DrawingSurface *>(QStringLiteral("Picture1"))->mouseDown(Qt::LeftButton, {}, 750, 150); });
     at(400, [&] { save("research-pattern-check.png"); });
     at(100, [&] { button("Command6")->click(); });
     at(300, [&] { save("research-fan.png"); });

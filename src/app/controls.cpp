@@ -210,6 +210,17 @@ void placeAt(QWidget *w, double x, double y)
     w->move(int(std::lround(x)), int(std::lround(y)));
 }
 
+void applyAnchors(QWidget *window, const Anchor *rows, int count)
+{
+    const double w = window->width();
+    const double h = window->height();
+    for (int i = 0; i < count; ++i) {
+        const Anchor &a = rows[i];
+        if (QWidget *c = window->findChild<QWidget *>(QString::fromLatin1(a.name)))
+            placeAt(c, a.from == AnchorX::Right ? w - a.x : a.x, h - a.aboveBottom);
+    }
+}
+
 void setFaceColour(QWidget *w, ColorRef colour)
 {
     QPalette p = w->palette();
@@ -250,10 +261,25 @@ void setFontPoints(QWidget *w, double points)
     w->setFont(uiFont(points));
 }
 
-void buildControls(QWidget *parent, const ControlSpec *rows, int count)
+QPoint interiorOrigin(const QWidget *w)
+{
+    if (auto *surface = qobject_cast<const DrawingSurface *>(w))
+        return QPoint(surface->borderWidth(), surface->borderWidth());
+    return QPoint(0, 0);
+}
+
+void buildControls(QWidget *window, const ControlSpec *rows, int count)
 {
     for (int i = 0; i < count; ++i) {
         const ControlSpec &s = rows[i];
+        QWidget *parent = window;
+        QPoint origin(0, 0);
+        if (s.parent) {
+            if (QWidget *host = window->findChild<QWidget *>(QString::fromLatin1(s.parent))) {
+                parent = host;
+                origin = interiorOrigin(host);
+            }
+        }
         const QString caption = s.caption ? QString::fromUtf16(s.caption) : QString();
         QWidget *w = nullptr;
         switch (s.kind) {
@@ -310,7 +336,8 @@ void buildControls(QWidget *parent, const ControlSpec *rows, int count)
             break;
         }
         w->setObjectName(QString::fromLatin1(s.name));
-        w->setGeometry(int(std::lround(s.x)), int(std::lround(s.y)), int(std::lround(s.w)), int(std::lround(s.h)));
+        w->setGeometry(origin.x() + int(std::lround(s.x)), origin.y() + int(std::lround(s.y)), int(std::lround(s.w)),
+                       int(std::lround(s.h)));
         if (s.points > 0)
             setFontPoints(w, s.points);
         if (s.face != kNoColour) {

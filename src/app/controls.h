@@ -43,7 +43,21 @@ struct ControlSpec
     double points = 0;               // font size; 0 keeps the window's font
     ColorRef face = kNoColour;       // button face or label background
     ColorRef text = kNoColour;       // text colour
+    // The control it stands in (a Frame, a Picture), named; x and y are then measured from that
+    // control's interior (inside a picture's border). None: the window built.
+    const char *parent = nullptr;
 };
+
+// The row of a control inside another one: within("Frame1", {"Option1", K::Option, …}).
+constexpr ControlSpec within(const char *parent, ControlSpec spec)
+{
+    spec.parent = parent;
+    return spec;
+}
+
+// Where the interior of a control begins: inside the border of a bordered picture, else at its
+// top-left corner.
+QPoint interiorOrigin(const QWidget *w);
 
 // A command button whose caption wraps onto several lines, and is set smaller only when even
 // wrapped it would not fit, so no caption is ever cut off.
@@ -128,10 +142,25 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// Creates the controls of the table as children of parent, in table order (which is also the
-// Tab order).
+// Creates the controls of the table as children of parent (or of the control a row names as its
+// parent, found among parent's descendants and placed within its interior), in table order (which
+// is also the Tab order).
 void buildControls(QWidget *parent, const ControlSpec *rows, int count);
 template <int N> void buildControls(QWidget *parent, const ControlSpec (&rows)[N]) { buildControls(parent, rows, N); }
+
+// The layout rule of a resizable window: a control keeps its distance from the bottom edge (the
+// distance of its top above it) and from the right edge, or stays at its left position. Each
+// window keeps its own table; applyAnchors moves the named controls when the window is resized.
+enum class AnchorX { Right, Left };
+struct Anchor
+{
+    const char *name;
+    double x;                        // distance from the right edge, or the left position
+    double aboveBottom;              // distance of the control's top above the bottom edge
+    AnchorX from = AnchorX::Right;
+};
+void applyAnchors(QWidget *window, const Anchor *rows, int count);
+template <int N> void applyAnchors(QWidget *window, const Anchor (&rows)[N]) { applyAnchors(window, rows, N); }
 
 // Space, Enter and Return: the keys that press a focused clickable control.
 bool isClickKey(const QKeyEvent *event);

@@ -23,7 +23,7 @@ ClickableImage *FormWindow::addMarkPicture(const char *name, int x, int y, QWidg
     auto *image = new ClickableImage(parent ? parent : this);
     image->setObjectName(QString::fromLatin1(name));
     image->setImage(assets::markPicture());
-    image->move(x, y);
+    image->move(QPoint(x, y) + (parent ? interiorOrigin(parent) : QPoint(0, 0)));
     image->setCursor(Qt::PointingHandCursor);
     image->setToolTip(QStringLiteral("О программе"));
     connect(image, &ClickableImage::clicked, this, [] { WindowRegistry::get().show(QStringLiteral("Form11")); });

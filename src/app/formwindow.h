@@ -23,7 +23,7 @@ public:
         return findChild<T *>(QString::fromLatin1(name));
     }
 
-    // The small mark picture that opens the about window.
+    // The small mark picture that opens the about window (within the interior of parent if given).
     ClickableImage *addMarkPicture(const char *name, int x, int y, QWidget *parent = nullptr);
 
 signals:

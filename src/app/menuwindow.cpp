@@ -46,13 +46,14 @@ struct SlidePlace { int x, y; };
 const SlidePlace kSlidePlaces[14] = {{0, 0},  {24, 0}, {24, 8}, {0, 0},  {8, 8},  {8, 0},   {-24, 8},
                                      {8, 8},  {8, 8},  {8, 8},  {0, 0},  {0, 0},  {-8, 8},  {0, 0}};
 
-// Distances of each control from the right and bottom edges of the client area.
-struct Anchor { const char *name; int fromRight; int fromBottom; };
+// Distances of each control from the right and bottom edges of the client area; the mark keeps
+// its place at the left.
 const Anchor kLayout[] = {
     {"Command1", 147, 53},  {"Command2", 173, 107}, {"Command3", 220, 523}, {"Command6", 220, 560},
     {"Command4", 173, 153}, {"Command9", 173, 213}, {"Command7", 293, 153}, {"Command10", 293, 213},
     {"Command5", 293, 107}, {"Label1", 307, 480},   {"Label2", 967, 113},   {"Label3", 867, 113},
     {"Label4", 480, 53},    {"Command8", 680, 53},  {"HScroll1", 320, 53},
+    {"Image14", 0, 27, AnchorX::Left},
 };
 
 } // namespace
@@ -126,14 +127,7 @@ void MenuWindow::resizeEvent(QResizeEvent *event)
 
 void MenuWindow::layoutControls()
 {
-    const int w = width();
-    const int h = height();
-    for (const Anchor &a : kLayout) {
-        if (QWidget *c = control(a.name))
-            c->move(w - a.fromRight, h - a.fromBottom);
-    }
-    if (QWidget *mark = control("Image14"))
-        mark->move(mark->x(), h - 27);
+    applyAnchors(this, kLayout);
     setFontPoints(control<QLabel>("Label1"), 12);
 }
 

@@ -42,6 +42,7 @@ public:
     // contentsRect() is the interior; the scale maps the interior only.
     void setBorder(bool border);
     bool hasBorder() const { return m_border > 0; }
+    int borderWidth() const { return m_border; }
     QSize interiorSize() const;
 
     void setScale(double left, double top, double right, double bottom);

@@ -70,11 +70,8 @@ const ControlSpec kControls[] = {
     {"Label7", K::Label, u"<>", 752, 480, 73, 41, 13.5},
     {"Text5", K::TextMulti, nullptr, 824, 480, 145, 73, 13.5},
     {"Label9", K::Label, u"Ваше значение длины волны", 640, 520, 145, 41, 12},
-};
-
-// The white scale inside the spectrum picture (within its interior, under the 2-pixel border).
-const ControlSpec kScale[] = {
-    {"Picture2", K::Picture, nullptr, 0, 72, 761, 33},
+    // The white scale inside the spectrum picture.
+    within("Picture1", {"Picture2", K::Picture, nullptr, 0, 72, 761, 33}),
 };
 
 // A line from the current position to an absolute point.
@@ -97,9 +94,7 @@ WavelengthLabWindow::WavelengthLabWindow()
 {
     buildControls(this, kControls);
     picture1 = control<DrawingSurface>("Picture1");
-    buildControls(picture1, kScale);
     picture2 = control<DrawingSurface>("Picture2");
-    picture2->move(picture2->pos() + QPoint(2, 2));
     addMarkPicture("Image1", 8, 544);
 
     text1 = control<QLineEdit>("Text1");

@@ -99,17 +99,4 @@ QString micrometreText(int measuredWavelength)
     return leadingBlankForm(measuredWavelength / 1000.0) + QStringLiteral(" мкм");
 }
 
-const Anchor kLayoutAnchors[] = {
-    {"Command1", 133.3, 53.3},  {"Command2", 133.3, 113.3}, {"Command3", 133.3, 160},
-    {"Command4", 133.3, 200},   {"Command9", 226.7, 200},   {"Command10", 226.7, 153.3},
-    {"Command11", 226.7, 246.7}, {"Command5", 366.7, 40},   {"Command6", 240, 40},
-    {"Command7", 120, 553.3},   {"Command8", 153.3, 400},   {"Text1", 100, 360},
-    {"Text4", 100, 320},        {"Text2", 100, 276.7},      {"Text3", 100, 236.7},
-    {"Check1", 366.7, 66.7},    {"HScroll1", 266.7, 93.3},  {"Picture2", 250, 74.7},
-    {"Label2", 373.3, 93.3},    {"Label3", 326.7, 93.3},    {"Label4", 153.3, 466.7},
-    {"Label6", 146.7, 510},     {"Label8", 146.7, 351.3},   {"Label9", 146.7, 320},
-    {"Label5", 146.7, 276.7},   {"Label7", 146.7, 236.7},   {"Label1", 933.3, 93.3},
-};
-const int kLayoutAnchorCount = int(sizeof kLayoutAnchors / sizeof kLayoutAnchors[0]);
-
 } // namespace lucheved::research

@@ -48,14 +48,4 @@ QString legText(double rayTarget, double yDivisor, const QString &order);
 // Label4 after a click on the pattern of the right colour: " .6 мкм".
 QString micrometreText(int measuredWavelength);
 
-// Positions of the controls that keep their distance from the right and bottom edges.
-struct Anchor
-{
-    const char *name;
-    double fromRight;
-    double fromBottom;
-};
-extern const Anchor kLayoutAnchors[];
-extern const int kLayoutAnchorCount;
-
 } // namespace lucheved::research

@@ -13,7 +13,8 @@ constexpr ColorRef kLightCyan = colorRef(192, 255, 255);
 constexpr ColorRef kLightGreen = colorRef(192, 255, 192);
 constexpr ColorRef kGreen = colorRef(128, 255, 128);
 
-// Text1's face is set by the window (a bold serif); the option buttons sit inside Frame1.
+// Text1's face is set by the window (a bold serif); the option buttons sit inside Frame1, which
+// their rows name.
 const ControlSpec kWaveOptics[] = {
     {"Text1", K::TextMulti, u"Text1", 8, 16, 561, 249},
     {"Frame1", K::Frame, u"Задачи", 600, 32, 121, 233, 12, kLightYellow},
@@ -28,11 +29,11 @@ const ControlSpec kWaveOptics[] = {
     {"Label4", K::Label, u"Константы, кликай мышкой", 8, 368, 377, 49, 9.75, colours::White},
 };
 const ControlSpec kWaveOpticsOptions[] = {
-    {"Option1", K::Option, u"1", 16, 40, 97, 25},
-    {"Option2", K::Option, u"2", 16, 72, 89, 33},
-    {"Option3", K::Option, u"3", 16, 112, 89, 33},
-    {"Option4", K::Option, u"4", 16, 152, 89, 33},
-    {"Option5", K::Option, u"5", 16, 192, 97, 33},
+    within("Frame1", {"Option1", K::Option, u"1", 16, 40, 97, 25}),
+    within("Frame1", {"Option2", K::Option, u"2", 16, 72, 89, 33}),
+    within("Frame1", {"Option3", K::Option, u"3", 16, 112, 89, 33}),
+    within("Frame1", {"Option4", K::Option, u"4", 16, 152, 89, 33}),
+    within("Frame1", {"Option5", K::Option, u"5", 16, 192, 97, 33}),
 };
 
 const ControlSpec kQuantumPhysics[] = {
@@ -49,11 +50,11 @@ const ControlSpec kQuantumPhysics[] = {
     {"Label3", K::Label, u"Константы (кликни мышкой)", 16, 368, 385, 57, 12, colours::White},
 };
 const ControlSpec kQuantumPhysicsOptions[] = {
-    {"Option1", K::Option, u"1", 24, 40, 89, 25},
-    {"Option2", K::Option, u"2", 24, 80, 97, 25},
-    {"Option3", K::Option, u"3", 24, 120, 97, 25},
-    {"Option4", K::Option, u"4", 24, 160, 89, 25},
-    {"Option5", K::Option, u"5", 24, 200, 89, 33},
+    within("Frame1", {"Option1", K::Option, u"1", 24, 40, 89, 25}),
+    within("Frame1", {"Option2", K::Option, u"2", 24, 80, 97, 25}),
+    within("Frame1", {"Option3", K::Option, u"3", 24, 120, 97, 25}),
+    within("Frame1", {"Option4", K::Option, u"4", 24, 160, 89, 25}),
+    within("Frame1", {"Option5", K::Option, u"5", 24, 200, 89, 33}),
 };
 
 const ControlSpec kRefraction[] = {
@@ -70,11 +71,11 @@ const ControlSpec kRefraction[] = {
     {"Label3", K::Label, u"Константы, кликай мышкой", 8, 368, 401, 57, 12, colours::White},
 };
 const ControlSpec kRefractionOptions[] = {
-    {"Option1", K::Option, u"1", 24, 40, 65, 25},
-    {"Option2", K::Option, u"2", 24, 80, 65, 25},
-    {"Option3", K::Option, u"3", 24, 120, 73, 25},
-    {"Option4", K::Option, u"4", 24, 160, 73, 25},
-    {"Option5", K::Option, u"5", 24, 200, 73, 25},
+    within("Frame1", {"Option1", K::Option, u"1", 24, 40, 65, 25}),
+    within("Frame1", {"Option2", K::Option, u"2", 24, 80, 65, 25}),
+    within("Frame1", {"Option3", K::Option, u"3", 24, 120, 73, 25}),
+    within("Frame1", {"Option4", K::Option, u"4", 24, 160, 73, 25}),
+    within("Frame1", {"Option5", K::Option, u"5", 24, 200, 73, 25}),
 };
 
 template <int N, int M>

@@ -16,7 +16,7 @@ struct ProblemSetDesign
     int clientWidth, clientHeight;
     const ControlSpec *controls;      // children of the window, Frame1 among them
     int controlCount;
-    const ControlSpec *options;       // Option1 … Option5, children of Frame1
+    const ControlSpec *options;       // Option1 … Option5, rows within Frame1
     int optionCount;
     bool regularOptions;              // 12 pt regular instead of the frame's bold face
     bool regularExtraButton;          // Command4 at 9.75 pt regular instead of the window's face

@@ -9,7 +9,6 @@
 #include "model/problembanks.h"
 #include "problemsetdesign.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,8 +57,7 @@ ProblemSetWindow::ProblemSetWindow(const QString &name)
       design(*problemSetDesign(name))
 {
     buildControls(this, design.controls, design.controlCount);
-    auto *frame = control<QGroupBox>("Frame1");
-    buildControls(frame, design.options, design.optionCount);
+    buildControls(this, design.options, design.optionCount);
 
     text1 = control<TextBox>("Text1");
     text1->setFont(text1Font(14.25));

@@ -68,8 +68,8 @@ void ResearchWindow::command12Click()
     if (!text)
         return;
     setFontPoints(text, 14);
-    // Built from the instruction's own lines with a loop variable of its own: the measurement's
-    // colour name and the drawing loops' shared counter stay as they are.
+    // Built from the instruction's own lines: the measurement's colour name, kept in the same
+    // table of texts, stays as it is.
     const QStringList lines = InstructionWindow::labInstruction();
     QString instruction;
     for (const QString &line : lines)

@@ -8,18 +8,17 @@
 #include "model/numberformat.h"
 #include "model/spectralbands.h"
 #include "model/researchmath.h"
+#include "researchdrawing.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 
 #include <cmath>
 #include <memory>
-#include <optional>
 
 namespace lucheved {
 
@@ -60,30 +59,26 @@ const ControlSpec kControls[] = {
     {"Label7", K::Label, u"X=", 842, 328, 45, 33, 13.5, colours::White},
     {"Text3", K::Text, nullptr, 888, 328, 89, 33, 12},
     {"Label1", K::Label, u"Label1", 40, 464, 489, 105, 12, colours::White},
+    // The two first-order strips beside the screen, inside the picture.
+    within("Picture1", {"Picture3", K::PictureBorder, nullptr, 520, 10.7, 33, 109}),
+    within("Picture1", {"Picture4", K::Picture, nullptr, 520, 334, 31, 109}),
 };
 
-// The two first-order strips beside the screen, inside Picture1 (positions within its interior).
-const ControlSpec kStrips[] = {
-    {"Picture3", K::PictureBorder, nullptr, 520, 10.7, 33, 109},
-    {"Picture4", K::Picture, nullptr, 520, 334, 31, 109},
+// Distances of the controls from the right and bottom edges of the client area.
+const Anchor kLayout[] = {
+    {"Command1", 133.3, 53.3},  {"Command2", 133.3, 113.3}, {"Command3", 133.3, 160},
+    {"Command4", 133.3, 200},   {"Command9", 226.7, 200},   {"Command10", 226.7, 153.3},
+    {"Command11", 226.7, 246.7}, {"Command5", 366.7, 40},   {"Command6", 240, 40},
+    {"Command7", 120, 553.3},   {"Command8", 153.3, 400},   {"Text1", 100, 360},
+    {"Text4", 100, 320},        {"Text2", 100, 276.7},      {"Text3", 100, 236.7},
+    {"Check1", 366.7, 66.7},    {"HScroll1", 266.7, 93.3},  {"Picture2", 250, 74.7},
+    {"Label2", 373.3, 93.3},    {"Label3", 326.7, 93.3},    {"Label4", 153.3, 466.7},
+    {"Label6", 146.7, 510},     {"Label8", 146.7, 351.3},   {"Label9", 146.7, 320},
+    {"Label5", 146.7, 276.7},   {"Label7", 146.7, 236.7},   {"Label1", 933.3, 93.3},
 };
 
 constexpr ColorRef Black = colours::Black;
-constexpr ColorRef White = colours::White;
 constexpr ColorRef LightGrey = colours::LightGrey;
-// The surface's foreground colour (black): lines the design draws "in the foreground".
-constexpr std::optional<ColorRef> Fore = std::nullopt;
-
-// A line from the current position + (dx1, dy1) to a point relative to that first point.
-inline void lineBy(DrawingSurface *s, double dx1, double dy1, double x2, double y2, std::optional<ColorRef> c)
-{
-    s->line(dx1, dy1, x2, y2, true, c);
-}
-// A line from the current position to an absolute point.
-inline void lineTo(DrawingSurface *s, double x, double y, std::optional<ColorRef> c)
-{
-    s->line(0, 0, x, y, false, c);
-}
 
 } // namespace
 
@@ -95,11 +90,7 @@ ResearchWindow::ResearchWindow()
     picture1->setForeColour(Black);
     picture1->setFontSize(12);
     picture1->setBackColour(LightGrey);
-    buildControls(picture1, kStrips);
     addMarkPicture("Image1", 0, 424, picture1);
-    // Controls inside the picture are placed within its interior, inside the 2-pixel border.
-    for (QWidget *child : picture1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        child->move(child->pos() + QPoint(2, 2));
 
     picture2 = control<DrawingSurface>("Picture2");
     picture3 = control<DrawingSurface>("Picture3");
@@ -212,13 +203,7 @@ void ResearchWindow::resizeEvent(QResizeEvent *event)
 
 void ResearchWindow::layoutControls()
 {
-    const double w = width();
-    const double h = height();
-    for (int i = 0; i < research::kLayoutAnchorCount; ++i) {
-        const research::Anchor &a = research::kLayoutAnchors[i];
-        if (QWidget *c = control(a.name))
-            placeAt(c, w - a.fromRight, h - a.fromBottom);
-    }
+    applyAnchors(this, kLayout);
     placeAt(picture1, 6.7, 6.7);
 }
 
@@ -227,7 +212,7 @@ void ResearchWindow::startMeasurementAfterResize()
     if (Platform::quitting())
         return;
     // A construction already running starts afresh in place (the driver sees to it).
-    RunMeasurement();
+    runMeasurement();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -321,85 +306,8 @@ void ResearchWindow::command1Click()
     picture1->clear();
     picture1->setScale(0, -200, 1000, 200);
     command6->setEnabled(true);
-    drawEmptySetUp();
+    research::drawEmptySetUp(*picture1);
     wavelength = hScroll1->value();
-}
-
-void ResearchWindow::drawEmptySetUp()
-{
-    DrawingSurface *p = picture1;
-    // Grating plane, screen and optical axis.
-    p->plot(200, 0, Black);
-    lineBy(p, 0, -200, 0, 400, Fore);
-    p->plot(700, 0, Black);
-    lineBy(p, 0, -200, 0, 400, Fore);
-    p->plot(0, 0, Black);
-    lineBy(p, 0, 0, 1000, 0, Fore);
-    // Distances from the grating along the axis, 0 to 900.
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(100 * counter + 200, 0, Black);
-        lineBy(p, 0, -5, 0, 10, Fore);
-        p->plot(100 * counter + 200, 5, Black);
-        p->printText({100 * counter});
-    }
-    // Heights along the grating: 0 … -90 below the axis, 0 … 90 above.
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(200, 20 * counter, Black);
-        lineBy(p, 0, 0, 5, 0, Fore);
-        p->plot(175, 20 * counter - 5, Black);
-        p->printText({-10 * counter});
-    }
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(200, -20 * counter, Black);
-        lineBy(p, 0, 0, 5, 0, Fore);
-        p->plot(175, -20 * counter - 5, Black);
-        p->printText({10 * counter});
-    }
-}
-
-// The millimetre scale of the screen: a mark every 5 units, longer ones every 25 and 50 units,
-// numbers every 50 units on both sides of the axis.
-void ResearchWindow::drawScreenScale(bool labelsDoubled, ColorRef labelMark, double *stepHolder)
-{
-    DrawingSurface *p = picture1;
-    *stepHolder = 5;
-    const double step = *stepHolder;
-    for (counter = 0; counter <= 40; ++counter) {
-        const double y = step * counter;
-        p->plot(700, -y, Black);
-        lineBy(p, 0, 0, -5, 0, Black);
-        if (counter % 10 == 0) {
-            const int label = labelsDoubled ? counter * 2 : counter;
-            p->plot(700, -y, Black);
-            lineBy(p, 0, 0, -15, 0, Black);
-            p->plot(-30, -10, labelMark, true);
-            p->printText({label});
-            p->plot(700, y, Black);
-            lineBy(p, 0, 0, -15, 0, Black);
-            p->plot(-30, -10, labelMark, true);
-            p->printText({label});
-        }
-        p->plot(700, y, Black);
-        lineBy(p, 0, 0, -5, 0, Black);
-        if (counter % 5 == 0) {
-            p->plot(700, -y, Black);
-            lineBy(p, 0, 0, -10, 0, Black);
-            p->plot(700, y, Black);
-            lineBy(p, 0, 0, -10, 0, Black);
-        }
-    }
-}
-
-// The axis and the distance marks 0 … 700 from the grating.
-void ResearchWindow::drawDistanceMarks(int from, int labelOffset, bool labelInOrders)
-{
-    DrawingSurface *p = picture1;
-    for (counter = from; counter <= 9; ++counter) {
-        p->plot(100 * counter, 0, Black);
-        lineBy(p, 0, -5, 0, 10, Fore);
-        p->plot(100 * counter, labelInOrders ? 0 : labelOffset, Black);
-        p->printText({labelInOrders ? counter - 1 : 100 * counter - 200});
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -425,15 +333,11 @@ void ResearchWindow::runDemonstration(LoopKind kind, const QString &title)
     label1->setText(title);
     p->setScale(0, -200, 1000, 200);
     frameDelay = 0.8;
-    p->plot(0, 0, Black);
-    lineBy(p, 0, -200, 0, 400, Fore);
     // Read at y = λ, the upper strip gives the colour of λ (the diffraction rays take it there).
     if (diffraction)
         picture3->setScale(500, 761, 550, 380);
-    p->plot(0, 0, Black);
-    lineBy(p, 0, 0, 1000, 0, Fore);
     // The interference drawing labels its marks in orders, the diffraction drawing in units.
-    drawDistanceMarks(2, 0, !diffraction);
+    research::drawDemonstrationSetUp(*p, !diffraction);
     check1->setChecked(false);
 
     // The wavelength a step was drawn with, for its erasing after the wait.
@@ -464,114 +368,19 @@ void ResearchWindow::runDemonstration(LoopKind kind, const QString &title)
 
 void ResearchWindow::drawDiffractionStep()
 {
-    DrawingSurface *p = picture1;
     showStrips(check1->isChecked());
     const double lambda = wavelength = hScroll1->value();
     waveColour = sampleStrip(picture3, 510, lambda + 2);
     labelColour = waveColour;
-    const ColorRef wc = waveColour;
-
-    // The grating: bars below the axis λ / 100 long, above λ / 200.
-    p->setPenWidth(3);
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(200, 20 * counter, Black);
-        lineBy(p, 0, 0, 0, lambda / 100, Black);
-    }
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(200, -20 * counter, Black);
-        lineBy(p, 0, 0, 0, -lambda / 200, Fore);
-    }
     rayDivisor = 4.15;
-    p->setPenWidth(1);
-    // Three rays on each side: grating to lens, lens to the first-order maximum, and its bar.
-    for (counter = 1; counter <= 3; ++counter) {
-        p->plot(200, -20 * counter, wc);
-        lineBy(p, 0, 0, 300, -lambda / 4.15, wc);
-        lineBy(p, 0, 0, 200, 20 * counter - lambda / 100, wc);
-        p->setPenWidth(3);
-        lineBy(p, 0, 0, 100, 0, wc);
-        p->setPenWidth(1);
-    }
-    for (counter = 1; counter <= 3; ++counter) {
-        p->plot(200, 20 * counter, wc);
-        lineBy(p, 0, 0, 300, lambda / 4.15, wc);
-        lineBy(p, 0, 0, 200, -20 * counter + lambda / 100, wc);
-        p->setPenWidth(3);
-        lineBy(p, 0, 0, 100, 0, wc);
-        p->setPenWidth(1);
-    }
-    p->setPenWidth(3);
-    p->plot(700, 0, wc);
-    lineBy(p, 0, 0, 100, 0, wc);
-    p->setPenWidth(1);
-    // White light falls on the grating.
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(0, 20 * counter, White);
-        lineBy(p, 0, 0, 200, 0, White);
-    }
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(0, -20 * counter, White);
-        lineBy(p, 0, 0, 200, 0, White);
-    }
-    // Screen and lens, the lens as a double arrow.
-    p->setPenWidth(3);
-    p->plot(700, -200, Black);
-    lineBy(p, 0, 0, 0, 400, Fore);
-    p->plot(500, 0, Black);
-    lineBy(p, 0, 0, 0, -190, Fore);
-    lineBy(p, 0, 0, -10, 10, Fore);
-    lineBy(p, 0, 0, 10, -10, Fore);
-    lineBy(p, 0, 0, 10, 10, Fore);
-    p->plot(500, 0, Black);
-    lineBy(p, 0, 0, 0, 190, Fore);
-    lineBy(p, 0, 0, -10, -10, Fore);
-    lineBy(p, 0, 0, 10, 10, Fore);
-    lineBy(p, 0, 0, 10, -10, Fore);
-    p->setPenWidth(1);
-    // The central maximum is white.
-    p->setPenWidth(3);
-    p->plot(700, 0, White);
-    lineBy(p, 0, 0, 100, 0, White);
-    p->setPenWidth(1);
-    p->setPenWidth(1);
-    p->plot(700, -200, Black);
-    lineBy(p, 0, 0, 0, 400, Fore);
-    drawScreenScale(false, LightGrey, &screenTickStep);
-    p->setPenWidth(1);
+    screenTickStep = research::kScreenTickStep;
+    research::drawDiffractionStep(*picture1, {lambda, waveColour});
 }
 
 void ResearchWindow::eraseDiffractionStep(double lambda)
 {
-    DrawingSurface *p = picture1;
-    p->plot(200, -200, LightGrey);
-    lineBy(p, 0, 0, 0, 400, LightGrey);
     rayDivisor = 4.15;
-    const bool keepBars = check1->isChecked();
-    for (counter = 1; counter <= 3; ++counter) {
-        p->plot(200, -20 * counter, LightGrey);
-        lineBy(p, 0, 0, 300, -lambda / 4.15, LightGrey);
-        lineBy(p, 0, 0, 200, 20 * counter - lambda / 100, LightGrey);
-        if (!keepBars) {
-            p->setPenWidth(3);
-            lineBy(p, 0, 0, 100, 0, LightGrey);
-            p->setPenWidth(1);
-        }
-    }
-    for (counter = 1; counter <= 3; ++counter) {
-        p->plot(200, 20 * counter, LightGrey);
-        lineBy(p, 0, 0, 300, lambda / 4.15, LightGrey);
-        lineBy(p, 0, 0, 200, -20 * counter + lambda / 100, LightGrey);
-        if (!keepBars) {
-            p->setPenWidth(3);
-            lineBy(p, 0, 0, 100, 0, LightGrey);
-            p->setPenWidth(1);
-        }
-    }
-    p->setPenWidth(1);
-    p->setPenWidth(3);
-    p->plot(700, 0, LightGrey);
-    lineBy(p, 0, 0, 100, 0, LightGrey);
-    p->setPenWidth(1);
+    research::eraseDiffractionStep(*picture1, {lambda, waveColour, check1->isChecked()});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -584,434 +393,17 @@ void ResearchWindow::command3Click()
 
 void ResearchWindow::drawInterferenceStep()
 {
-    DrawingSurface *p = picture1;
     showStrips(check1->isChecked());
     const double lambda = wavelength = hScroll1->value();
     if (const SpectralBand *band = bandOf(researchColourBands(), lambda))
         waveColour = band->colour;
-    const ColorRef wc = waveColour;
-
-    // The barrier with two slits, open between |y| = λ / 40 and |y| = 20.
-    p->setPenWidth(3);
-    for (counter = 0; counter <= 1; ++counter) {
-        p->plot(200, 20 * counter, Black);
-        lineBy(p, 0, 0, 0, lambda / 40, Black);
-    }
-    lineBy(p, 0, 0, 0, 200, Black);
-    for (counter = 0; counter <= 1; ++counter) {
-        p->plot(200, -20 * counter, Black);
-        lineBy(p, 0, 0, 0, -lambda / 40, Fore);
-    }
-    lineBy(p, 0, 0, 0, -200, Black);
-
-    // Twenty wavefronts from each slit; the twentieth reaches the screen on the axis.
     wavefrontStep = research::wavefrontStep(lambda);
-    const double start = research::wavefrontArcStart(lambda);
-    const double end = research::wavefrontArcEnd(lambda);
-    const double screenX = research::interferenceScreenX(lambda);
-    const double fringeY = research::interferenceFringeY(lambda);
-    p->setPenWidth(3);
-    for (counter = 1; counter <= 20; ++counter) {
-        p->plot(200, -20, wc);
-        p->arc(0, 0, counter * wavefrontStep, wc, start, end);
-        if (counter == 20) {
-            p->plot(screenX, -fringeY, wc);
-            lineBy(p, 0, 0, 100, 0, wc);
-            p->plot(screenX, -200, Black);
-            lineBy(p, 0, 0, 0, 400, Fore);
-            p->setPenWidth(5);
-            p->plot(screenX, 0, wc);
-            lineBy(p, 0, 0, 100, 0, wc);
-            p->setPenWidth(3);
-        }
-    }
-    p->setPenWidth(3);
-    for (counter = 1; counter <= 20; ++counter) {
-        p->plot(200, 20, wc);
-        p->arc(0, 0, counter * wavefrontStep, wc, start, end);
-        if (counter == 20) {
-            p->plot(screenX, fringeY, wc);
-            lineBy(p, 0, 0, 100, 0, wc);
-            p->setPenWidth(5);
-            p->plot(screenX, 0, wc);
-            lineBy(p, 0, 0, 100, 0, wc);
-            p->setPenWidth(3);
-        }
-    }
-    // The light falling on the barrier, in the colour of the wave.
-    p->setPenWidth(1);
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(0, 20 * counter, wc);
-        lineBy(p, 0, 0, 200, 0, wc);
-    }
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(0, -20 * counter, wc);
-        lineBy(p, 0, 0, 200, 0, wc);
-    }
+    research::drawInterferenceStep(*picture1, {lambda, waveColour});
 }
 
 void ResearchWindow::eraseInterferenceStep(double lambda)
 {
-    DrawingSurface *p = picture1;
-    // The barrier line is erased thin: its outer pixels stay until the next step draws it again.
-    p->plot(200, -200, LightGrey);
-    lineBy(p, 0, 0, 0, 400, LightGrey);
-    const double step = research::wavefrontStep(lambda);
-    const double start = research::wavefrontEraseStart();
-    const double end = research::wavefrontEraseEnd();
-    const double screenX = research::interferenceScreenX(lambda);
-    const double fringeY = research::interferenceFringeY(lambda);
-    p->setPenWidth(6);
-    for (counter = 1; counter <= 20; ++counter) {
-        p->plot(200, -20, LightGrey);
-        p->arc(0, 0, counter * step, LightGrey, start, end);
-        if (counter == 20) {
-            p->plot(screenX, -fringeY, LightGrey);
-            lineBy(p, 0, 0, 100, 0, LightGrey);
-            p->setPenWidth(5);
-            p->plot(screenX, 0, LightGrey);
-            lineBy(p, 0, 0, 100, 0, LightGrey);
-            p->setPenWidth(6);
-        }
-    }
-    p->setPenWidth(6);
-    for (counter = 1; counter <= 20; ++counter) {
-        p->plot(200, 20, LightGrey);
-        p->arc(0, 0, counter * step, LightGrey, start, end);
-        if (counter == 20) {
-            p->plot(screenX, fringeY, LightGrey);
-            lineBy(p, 0, 0, 100, 0, LightGrey);
-            p->plot(screenX, -200, LightGrey);
-            lineBy(p, 0, 0, 0, 400, LightGrey);
-            p->setPenWidth(5);
-            p->plot(screenX, 0, LightGrey);
-            lineBy(p, 0, 0, 100, 0, LightGrey);
-            p->setPenWidth(6);
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Measurement
-
-void ResearchWindow::command4Click()
-{
-    demoRunning = false;
-    picture1->clear();
-    pickedUpper = true;
-    pickedLower = false;
-    pickedPattern = false;
-    spectrumShown = false;
-    command6->setEnabled(true);
-    setCommand8Help();
-    gratingPeriod = leadingNumber(text1->text());
-    RunMeasurement();
-}
-
-void ResearchWindow::stripClick(bool upper, double x, double y)
-{
-    pickedUpper = upper;
-    pickedLower = !upper;
-    pickedPattern = false;
-    DrawingSurface *strip = upper ? picture3 : picture4;
-    if (upper)
-        strip->setScale(500, 761, 550, 381);
-    else
-        strip->setScale(500, 381, 550, 761);
-    const ColorRef colour = sampleStrip(strip, x, y);
-    (upper ? upperColour : lowerColour) = colour;
-    labelColour = colour;
-    clickY = std::abs(y);
-    yDivisor = 20;
-
-    // Y is shown only once this construction has ended (a construction restarted meanwhile
-    // keeps this to do when it ends).
-    if (upper)
-        RunMeasurement([this] { label4->setText(research::yText(clickY)); });
-    else
-        RunMeasurement();
-}
-
-void ResearchWindow::picture1MouseDown(double x, double y)
-{
-    pickedPattern = true;
-    pickedLower = false;
-    pickedUpper = false;
-    patternColour = picture1->pixelAt(x, y);
-    labelColour = patternColour;
-    clickY = std::abs(y);
-    yDivisor = 5;
-    setTextColour(label4, ColorRef(labelColour));
-    if (patternColour == upperColour || patternColour == lowerColour || spectrumShown) {
-        measuredWavelength = research::patternWavelength(gratingPeriod, clickY);
-        label4->setText(research::micrometreText(measuredWavelength));
-    } else {
-        label4->setText(QStringLiteral("Выберите цвет"));
-    }
-    spectrumShown = false;
-    RunMeasurement();
-}
-
-void ResearchWindow::picture1MouseUp()
-{
-    spectrumShown = false;
-}
-
-void ResearchWindow::ComputeWavelength()
-{
-    measuredWavelength = research::computeWavelength(gratingPeriod, clickY, pickedUpper || pickedLower);
-}
-
-void ResearchWindow::measurementSetUp()
-{
-    DrawingSurface *p = picture1;
-    demoRunning = true;
-    p->setBackColour(LightGrey);
-    textBuffer = research::measurementInstruction(text4->text(), gratingPeriod);
-    label1->setText(textBuffer);
-    p->setScale(0, -200, 1000, 200);
-    frameDelay = 0.8;
-    p->plot(0, 0, Black);
-    lineBy(p, 0, 0, 1000, 0, Fore);
-    drawDistanceMarks(2, 5, false);
-    check1->setChecked(true);
-}
-
-void ResearchWindow::RunMeasurement(std::function<void()> afterwards)
-{
-    measurementSetUp();
-    AnimationDriver::Steps steps;
-    steps.running = [this] { return demoRunning; };
-    steps.draw = [this] { drawMeasurementStep(); };
-    steps.delayMs = [this] { return frameDelayMs(); };
-    steps.erase = [this] { EraseMeasurementRays(); };
-    steps.finished = std::move(afterwards);
-    AnimationDriver::get().run(this, int(LoopKind::Measurement), std::move(steps));
-}
-
-void ResearchWindow::drawMeasurementStep()
-{
-    DrawingSurface *p = picture1;
-    const double d = gratingPeriod;
-    const bool secondOrder = text4->text() == QLatin1String("2");
-
-    // The grating: its lines are 2000 · d apart (20 units for d = 0.01 mm).
-    p->setPenWidth(3);
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(200, 2000 * counter * d, Black);
-        lineBy(p, 0, 0, 0, wavelength / 200, Black);
-    }
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(200, -2000 * counter * d, Black);
-        lineBy(p, 0, 0, 0, -wavelength / 200, Fore);
-    }
-    p->setPenWidth(1);
-
-    // The rays to the picked colour, the wavelength they give and Y.
-    auto showMeasurement = [&] {
-        ComputeWavelength();
-        if (const SpectralBand *band = bandOf(researchNamingBands(), measuredWavelength))
-            textLines[1] = band->name;
-    };
-    // Texts are written only when they change, so a pupil can still select and copy them.
-    auto setIfChanged = [](auto *control, const QString &text) {
-        if (control->text() != text)
-            control->setText(text);
-    };
-    auto showLeg = [&] {
-        setIfChanged(label5, QStringLiteral("Y мм"));
-        setIfChanged(text2, research::legText(rayTarget, yDivisor, text4->text()));
-    };
-    auto showWavelength = [&] {
-        if (textColourOf(label4) != ColorRef(labelColour))
-            setTextColour(label4, ColorRef(labelColour));
-        setIfChanged(label4, research::wavelengthText(measuredWavelength, textLines[1]));
-    };
-    if (pickedUpper) {
-        rayTarget = wholePart(clickY);
-        waveColour = upperColour;
-        rayDivisor = 3.96;
-        const ColorRef wc = waveColour;
-        p->plot(200, -2000 * d, wc);
-        lineTo(p, 700, -rayTarget / 3.96 + 2, wc);
-        p->setPenWidth(3);
-        lineBy(p, 0, 0, 100, 0, wc);
-        p->setPenWidth(1);
-        p->plot(200, 2000 * d, wc);
-        lineTo(p, 700, rayTarget / 3.96 - 2, wc);
-        p->setPenWidth(3);
-        lineBy(p, 0, 0, 100, 0, wc);
-        p->setPenWidth(1);
-        showMeasurement();
-        // Black (or nothing) picked reads as white.
-        if (labelColour < 1)
-            labelColour = White;
-        showWavelength();
-        showLeg();
-    }
-    if (pickedLower) {
-        rayTarget = wholePart(clickY);
-        waveColour = lowerColour;
-        rayDivisor = 3.96;
-        const ColorRef wc = waveColour;
-        p->plot(200, -2000 * d, wc);
-        lineTo(p, 700, -rayTarget / 3.96, wc);
-        p->setPenWidth(3);
-        lineBy(p, 0, 0, 100, 0, wc);
-        p->setPenWidth(1);
-        p->plot(200, 2000 * d, wc);
-        lineTo(p, 700, rayTarget / 3.96, wc);
-        p->setPenWidth(3);
-        lineBy(p, 0, 0, 100, 0, wc);
-        p->setPenWidth(1);
-        showMeasurement();
-        showWavelength();
-        showLeg();
-    }
-    if (pickedPattern && !spectrumShown) {
-        rayTarget = wholePart(clickY);
-        rayDivisor = 1;
-        const ColorRef lc = ColorRef(labelColour);
-        p->plot(200, -2000 * d, waveColour);
-        lineTo(p, 700, -rayTarget, lc);
-        p->setPenWidth(3);
-        lineBy(p, 0, 0, 100, 0, lc);
-        p->setPenWidth(1);
-        p->plot(200, 2000 * d, waveColour);
-        lineTo(p, 700, rayTarget, lc);
-        p->setPenWidth(3);
-        lineBy(p, 0, 0, 100, 0, lc);
-        p->setPenWidth(1);
-        showMeasurement();
-        showLeg();
-    }
-
-    // Central maximum, white light on the grating, the screen and its millimetre scale.
-    p->setPenWidth(3);
-    p->plot(700, 0, White);
-    lineBy(p, 0, 0, 100, 0, White);
-    p->setPenWidth(1);
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(0, 2000 * counter * d, White);
-        lineBy(p, 0, 0, 200, 0, White);
-    }
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(0, -2000 * counter * d, White);
-        lineBy(p, 0, 0, 200, 0, White);
-    }
-    p->setPenWidth(1);
-    p->plot(700, -200, Black);
-    lineBy(p, 0, 0, 0, 400, Fore);
-    drawScreenScale(secondOrder, LightGrey, &screenTickStep);
-    p->setPenWidth(1);
-}
-
-void ResearchWindow::EraseMeasurementRays()
-{
-    DrawingSurface *p = picture1;
-    if (pickedUpper || pickedLower || pickedPattern) {
-        const double d = gratingPeriod;
-        const double divisor = rayDivisor != 0.0 ? rayDivisor : 1.0;
-        p->setPenWidth(1);
-        p->plot(200, -2000 * counter * d, LightGrey);
-        lineTo(p, 700, -rayTarget / divisor, LightGrey);
-        p->plot(200, 2000 * counter * d, LightGrey);
-        lineTo(p, 700, rayTarget / divisor, LightGrey);
-        p->setPenWidth(3);
-    }
-    showStrips(check1->isChecked());
-    p->setPenWidth(3);
-    p->plot(700, 0, LightGrey);
-    lineBy(p, 0, 0, 100, 0, LightGrey);
-    p->setPenWidth(1);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The spectrum of white light: first-order rays of every wavelength, drawn in one pass
-
-void ResearchWindow::command6Click()
-{
-    DrawingSurface *p = picture1;
-    demoRunning = false;
-    pickedUpper = true;
-    spectrumShown = true;
-    picture4->show();
-    picture3->show();
-    label1->setText(QStringLiteral(
-        "Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите катеты (X и Y) "
-        "и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху."));
-    p->setScale(0, -200, 1000, 200);
-    frameDelay = 0.8;
-    p->plot(0, 0, Black);
-    lineBy(p, 0, 0, 1000, 0, Fore);
-    drawDistanceMarks(2, 5, false);
-    if (pickedLower) {
-        sweepFrom = 380;
-        sweepTo = 758;
-        sweepStep = 1;
-    } else {
-        picture3->setScale(500, 380, 550, 758);
-        picture4->setScale(500, 758, 550, 380);
-    }
-
-    const double d = gratingPeriod;
-    const double step = sweepStep > 0 ? sweepStep : 1;
-    for (sweepWavelength = sweepFrom; sweepWavelength <= sweepTo; sweepWavelength += step) {
-        p->setPenWidth(3);
-        for (counter = 0; counter <= 9; ++counter) {
-            p->plot(200, 2000 * counter * d, Black);
-            lineBy(p, 0, 0, 0, wavelength / 200, Black);
-        }
-        for (counter = 0; counter <= 9; ++counter) {
-            p->plot(200, -2000 * counter * d, Black);
-            lineBy(p, 0, 0, 0, -wavelength / 200, Fore);
-        }
-        wavelength = sweepWavelength;
-        const double lambda = wavelength;
-        p->setPenWidth(3);
-        rayDivisor = 3.96;
-        waveColour = sampleStrip(picture3, 510, lambda - 2);
-        labelColour = sampleStrip(picture4, 510, lambda + 1);
-        rayTarget = 758 - lambda;
-        const ColorRef lc = ColorRef(labelColour);
-        p->setPenWidth(1);
-        p->plot(200, 2000 * d, lc);
-        lineTo(p, 700, rayTarget / 3.96 + 93.1, lc);
-        p->setPenWidth(3);
-        lineBy(p, 0, 0, 100, 0, lc);
-        p->setPenWidth(1);
-        p->plot(200, -2000 * d, waveColour);
-        lineTo(p, 700, -rayTarget / 3.96 - 93.1, waveColour);
-        p->setPenWidth(3);
-        lineBy(p, 0, 0, 100, 0, waveColour);
-        p->setPenWidth(1);
-        for (counter = 0; counter <= 9; ++counter) {
-            p->plot(200, 20 * counter, Black);
-            lineBy(p, 0, 0, 0, lambda / 100, Black);
-        }
-        for (counter = 0; counter <= 9; ++counter) {
-            p->plot(200, -20 * counter, Black);
-            lineBy(p, 0, 0, 0, -lambda / 200, Fore);
-        }
-    }
-
-    p->setPenWidth(3);
-    p->plot(700, 0, White);
-    lineBy(p, 0, 0, 100, 0, White);
-    p->setPenWidth(1);
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(0, 2000 * counter * d, White);
-        lineBy(p, 0, 0, 200, 0, White);
-    }
-    for (counter = 0; counter <= 9; ++counter) {
-        p->plot(0, -2000 * counter * d, White);
-        lineBy(p, 0, 0, 200, 0, White);
-    }
-    p->setPenWidth(1);
-    p->plot(700, -200, Black);
-    lineBy(p, 0, 0, 0, 400, Fore);
-    drawScreenScale(false, colours::Grey, &rayTarget);
-    p->setPenWidth(1);
+    research::eraseInterferenceStep(*picture1, {lambda, waveColour});
 }
 
 } // namespace lucheved

@@ -24,17 +24,16 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 
+class BenchResearch;
+
 namespace lucheved {
 
 class DrawingSurface;
 
-class ResearchWindow : public FormWindow
+// The module state of the research window. The window keeps it private; tests read it through
+// ResearchWindow::state() and change it only through the window's controls.
+struct ResearchState
 {
-    Q_OBJECT
-public:
-    ResearchWindow();
-
-    // Module state.
     double wavelength = 0;          // nm, last taken from HScroll1
     double gratingPeriod = 0;       // mm, last read from Text1
     bool demoRunning = false;
@@ -42,7 +41,6 @@ public:
     bool pickedUpper = false, pickedLower = false, pickedPattern = false;
     ColorRef waveColour = 0;
     double labelColour = 0;         // a ColorRef held as a number
-    int counter = 0;                // the loop variable the drawing loops share
     bool spectrumShown = false;
     double frameDelay = 0;          // the wait of a step is frameDelay × 5 ms
     double rayDivisor = 0;
@@ -59,34 +57,15 @@ public:
     double screenTickStep = 0;
     double sweepFrom = 0, sweepTo = 0, sweepStep = 0;
     double sweepWavelength = 0;
+};
 
-    // Handlers.
-    void hScroll1Change(int value);
-    void picture2MouseDown(double x);
-    void picture2Click();
-    void check1Click();
-    void command1Click();   // "Очистка рисунка"
-    void command2Click();   // "Дифракция"
-    void command3Click();   // "Интерференция"
-    void command4Click();   // "Исследование"
-    void command5Click();   // "Стоп" / "Пуск"
-    void command6Click();   // "Спектр": the fan of white light
-    void stripClick(bool upper, double x, double y);
-    void picture1MouseDown(double x, double y);
-    void picture1MouseUp();
-    void backgroundClick();
+class ResearchWindow : public FormWindow, private ResearchState
+{
+    Q_OBJECT
+public:
+    ResearchWindow();
 
-    // One step of each loop without its wait, as the loops draw them (also timed by the benchmark).
-    void drawDiffractionStep();
-    void eraseDiffractionStep(double lambda);
-    void drawInterferenceStep();
-    void eraseInterferenceStep(double lambda);
-    void drawMeasurementStep();
-    void EraseMeasurementRays();
-
-    void RunMeasurement(std::function<void()> afterwards = {});
-    void ComputeWavelength();
-
+    const ResearchState &state() const { return *this; }
     // How many loops of this window are running now (nested ones count each).
     int runningLoops() const;
 
@@ -94,6 +73,24 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The benchmark times single steps of the loops on a state it sets.
+    friend class ::BenchResearch;
+
+    // Handlers.
+    void hScroll1Change(int value);                 // the wavelength scroll bar HScroll1
+    void picture2MouseDown(double x);               // the small spectrum strip Picture2 under it
+    void picture2Click();                           // Picture2
+    void check1Click();                             // "Спектр" (the box)
+    void command1Click();                           // "Очистка рисунка"
+    void command2Click();                           // "Дифракция"
+    void command3Click();                           // "Интерференция"
+    void command4Click();                           // "Исследование"
+    void command5Click();                           // "Стоп" / "Пуск"
+    void command6Click();                           // "Спектр" (the button): the fan of white light
+    void stripClick(bool upper, double x, double y); // the strips Picture3 (upper) and Picture4 (lower)
+    void picture1MouseDown(double x, double y);     // the picture Picture1: a colour of the pattern
+    void picture1MouseUp();                         // Picture1
+    void backgroundClick();                         // the window's background
     // Launchers: the lab works, the calculator, the instruction and the help
     void command9Click();   // "Лаб. работа6"
     void command10Click();  // "Лаб. работа7"
@@ -102,15 +99,23 @@ private:
     void command7Click();   // "Справка"
     void command8Click();   // "Помощь" / "Калькулятор"
 
+    // One step of each loop without its wait, as the loops draw them.
+    void drawDiffractionStep();
+    void eraseDiffractionStep(double lambda);
+    void drawInterferenceStep();
+    void eraseInterferenceStep(double lambda);
+    void drawMeasurementStep();
+    void eraseMeasurementRays();
+
+    void runMeasurement(std::function<void()> afterwards = {});
+    void computeWavelength();
+
     enum class LoopKind { Diffraction, Interference, Measurement };
 
     void layoutControls();
     void startMeasurementAfterResize();
     void measurementSetUp();
-    void drawEmptySetUp();
-    void drawDistanceMarks(int from, int labelOffset, bool labelInOrders);
     void runDemonstration(LoopKind kind, const QString &title);
-    void drawScreenScale(bool labelsDoubled, ColorRef labelMark, double *stepHolder);
     void showStrips(bool visible);
     void setCommand8Help();
     int frameDelayMs() const;

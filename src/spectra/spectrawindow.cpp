@@ -57,20 +57,18 @@ const ControlSpec kControls[] = {
     {"Label1", K::Label, nullptr, 6.7, 403.7, 745, 137, 13.5},
 };
 
-// Layout rule: left edge and distance of the top edge above the bottom of the client area.
-struct Place
-{
-    const char *name;
-    double left;
-    double aboveBottom;
-};
-const Place kLayout[] = {
-    {"Check1", 20, 553.3},    {"Check2", 73.3, 553.3},  {"Check3", 126.7, 553.3}, {"Check5", 180, 553.3},
-    {"Check6", 233.3, 553.3}, {"Check7", 286.7, 550},   {"Check8", 340, 550},     {"Check9", 393.3, 550},
-    {"Check10", 446.7, 550},  {"Check11", 500, 550},    {"Check4", 820, 553.3},   {"Label2", 6.7, 500},
-    {"HScroll1", 226.7, 500}, {"Command3", 446.7, 500}, {"Command2", 600, 500},   {"Command1", 753.3, 500},
-    {"Picture1", 6.7, 433.3}, {"Label3", 800, 433.3},   {"Label4", 800, 300},     {"Label5", 780, 233.3},
-    {"Label6", 780, 166.7},   {"Label1", 6.7, 153.3},
+// Layout rule: every control keeps its left edge and the distance of its top above the bottom of
+// the client area.
+constexpr AnchorX L = AnchorX::Left;
+const Anchor kLayout[] = {
+    {"Check1", 20, 553.3, L},    {"Check2", 73.3, 553.3, L},  {"Check3", 126.7, 553.3, L},
+    {"Check5", 180, 553.3, L},   {"Check6", 233.3, 553.3, L}, {"Check7", 286.7, 550, L},
+    {"Check8", 340, 550, L},     {"Check9", 393.3, 550, L},   {"Check10", 446.7, 550, L},
+    {"Check11", 500, 550, L},    {"Check4", 820, 553.3, L},   {"Label2", 6.7, 500, L},
+    {"HScroll1", 226.7, 500, L}, {"Command3", 446.7, 500, L}, {"Command2", 600, 500, L},
+    {"Command1", 753.3, 500, L}, {"Picture1", 6.7, 433.3, L}, {"Label3", 800, 433.3, L},
+    {"Label4", 800, 300, L},     {"Label5", 780, 233.3, L},   {"Label6", 780, 166.7, L},
+    {"Label1", 6.7, 153.3, L},   {"Image1", 8, 23.3, L},
 };
 
 // The gas boxes with a click action of their own, and the symbol each writes into Label3.
@@ -173,13 +171,7 @@ void SpectraWindow::resizeEvent(QResizeEvent *event)
 
 void SpectraWindow::layoutControls()
 {
-    const double h = height();
-    for (const Place &p : kLayout) {
-        if (QWidget *w = control(p.name))
-            placeAt(w, p.left, h - p.aboveBottom);
-    }
-    if (QWidget *mark = control("Image1"))
-        placeAt(mark, mark->x(), h - 23.3);
+    applyAnchors(this, kLayout);
 }
 
 void SpectraWindow::checkClick(QCheckBox *b)
@@ -235,10 +227,10 @@ void SpectraWindow::command3Click()
     label4->setText(QStringLiteral("Спектр  излучения"));
     label4->show();
     started = true;
-    RunSpectra(LoopKind::Cycle);
+    runSpectra(LoopKind::Cycle);
 }
 
-void SpectraWindow::RunSpectra(LoopKind kind, std::function<void()> afterwards)
+void SpectraWindow::runSpectra(LoopKind kind, std::function<void()> afterwards)
 {
     // Handlers of this window (and of others) run inside the wait; the flags are read afresh after it.
     AnimationDriver::Steps steps;
@@ -387,7 +379,7 @@ void SpectraWindow::command1Click()
     tickMixture(number);
 
     // Once the loop has ended (by either button, also when it ran nested inside another): the answer.
-    RunSpectra(LoopKind::Exercise, [this] {
+    runSpectra(LoopKind::Exercise, [this] {
         for (const char *name : kAllBoxes)
             box(name)->setChecked(false);
         label3->setText(leadingBlankForm(mixtureNumber, Precision::Single) + QStringLiteral(" Смесь газов ") + mixtureAnswer);

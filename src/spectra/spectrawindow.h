@@ -17,20 +17,16 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
+class BenchSpectra;
+
 namespace lucheved {
 
 class DrawingSurface;
 
-class SpectraWindow : public FormWindow
+// The module state of the spectra window. The window keeps it private; tests read it through
+// SpectraWindow::state() and change it through the window's controls.
+struct SpectraState
 {
-    Q_OBJECT
-public:
-    SpectraWindow();
-
-    static const QString demoMode;   // "Демонстрация спектров"
-    static const QString labMode;    // "Лабораторная работа №7"
-
-    // Module state.
     GasLineState lines;              // lineCount, lineWavelength, lineColor, slitWidth, mixtureMode
     bool running = false;
     double cycleDelay = 1;
@@ -43,37 +39,54 @@ public:
     QString labHint, pickHint, demoHint, mixtureHint, mixtureAnswer;
     // The clicked points since the last reset; grows as the pupil clicks, with no fixed limit.
     std::vector<PickMark> picks;
+};
+
+class SpectraWindow : public FormWindow, private SpectraState
+{
+    Q_OBJECT
+public:
+    SpectraWindow();
+
+    static const QString demoMode;   // "Демонстрация спектров"
+    static const QString labMode;    // "Лабораторная работа №7"
+
+    const SpectraState &state() const { return *this; }
     int pickCount() const { return int(picks.size()); }
-
-    // Handlers.
-    void checkClick(QCheckBox *box);
-    void check4Click(bool ticked);
-    void command1Click();
-    void command2Click();
-    void command3Click();
-    void hScroll1Change(int value);
-    void picture1MouseDown(double x, double y);
-
-    // The cycle of the demonstration (Cycle) or of the exercise (Exercise): runs while `running`
-    // is true, then runs afterwards (not when the program quits).
-    enum class LoopKind { Cycle, Exercise };
-    void RunSpectra(LoopKind kind, std::function<void()> afterwards = {});
     // How many loops of this window are running now.
     int runningLoops() const;
-    // One cycle's drawing before its wait (steps up to the unticking of the exercise) and after it
-    // (the clearing of a running demonstration); public for the benchmark.
-    void cycleBeforeWait();
-    void cycleAfterWait();
-    // Ticks the boxes of a mixture and sets mixtureAnswer.
-    void tickMixture(int number);
-
     bool isLabMode() const;
     bool isDemoMode() const;
+
+    // One cycle's drawing before its wait (steps up to the unticking of the exercise) and after it
+    // (the clearing of a running demonstration), as the loop runs them; public for the tests that
+    // compare one cycle's picture, with the drawing mode of the exercise set by setMixtureMode.
+    void cycleBeforeWait();
+    void cycleAfterWait();
+    void setMixtureMode(bool exercise) { lines.mixtureMode = exercise; }
+    // Ticks the boxes of a mixture and sets mixtureAnswer.
+    void tickMixture(int number);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The benchmark times whole cycles of a running demonstration.
+    friend class ::BenchSpectra;
+
+    // Handlers.
+    void checkClick(QCheckBox *box);                // the gas boxes "H", "He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr"
+    void check4Click(bool ticked);                  // "Смесь газов" (the box Check4)
+    void command1Click();                           // "Смесь газов" (the button): the exercise
+    void command2Click();                           // "Очистить" / "Ещё раз"
+    void command3Click();                           // "Пуск" / "Стоп"
+    void hScroll1Change(int value);                 // the slit width scroll bar HScroll1
+    void picture1MouseDown(double x, double y);     // the spectrum picture Picture1: read a line
+
+    // The cycle of the demonstration (Cycle) or of the exercise (Exercise): runs while `running`
+    // is true, then runs afterwards (not when the program quits).
+    enum class LoopKind { Cycle, Exercise };
+    void runSpectra(LoopKind kind, std::function<void()> afterwards = {});
+
     void showSlitWidth();
     void layoutControls();
     QCheckBox *box(const char *name) const;
