@@ -6,6 +6,20 @@
 
 namespace lucheved {
 
+QByteArray stepStateOf(std::initializer_list<double> numbers, std::initializer_list<QString> texts)
+{
+    QByteArray bytes;
+    bytes.reserve(int(numbers.size() * sizeof(double)) + 64);
+    for (double n : numbers)
+        bytes.append(reinterpret_cast<const char *>(&n), sizeof n);
+    for (const QString &t : texts) {
+        const qsizetype length = t.size();
+        bytes.append(reinterpret_cast<const char *>(&length), sizeof length);
+        bytes.append(reinterpret_cast<const char *>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
+    }
+    return bytes;
+}
+
 AnimationDriver &AnimationDriver::get()
 {
     static AnimationDriver driver;
@@ -27,15 +41,22 @@ bool AnimationDriver::isRunning(const QObject *window, int kind) const
 
 bool AnimationDriver::unchanged(const Loop &loop) const
 {
-    return m_skipUnchanged && loop.stateValid && loop.steps.state && loop.steps.state() == loop.drawnState;
+    return m_skipUnchanged && loop.settled && loop.steps.revision() == loop.drawnRevision
+           && loop.steps.state() == loop.drawnState;
 }
 
 void AnimationDriver::drawStep(Loop &loop)
 {
+    const bool hadState = loop.stateValid;
+    const QByteArray before = loop.drawnState;
     loop.steps.draw();
-    loop.stateValid = bool(loop.steps.state);
-    if (loop.stateValid)
+    loop.stateValid = loop.steps.state && loop.steps.revision;
+    if (loop.stateValid) {
         loop.drawnState = loop.steps.state();
+        loop.drawnRevision = loop.steps.revision();
+    }
+    loop.settled = loop.stateValid && hadState && loop.erased && before == loop.drawnState;
+    loop.erased = false;
 }
 
 AnimationDriver::Start AnimationDriver::run(QObject *window, int kind, Steps steps)
@@ -63,6 +84,8 @@ AnimationDriver::Start AnimationDriver::run(QObject *window, int kind, Steps ste
         // As a fresh loop would, it draws its first step at once; its wait, already running,
         // ends in a few ms and the loop goes on from there.
         loop->stateValid = false;
+        loop->settled = false;
+        loop->erased = false;
         if (loop->steps.running && loop->steps.running())
             drawStep(*loop);
         return Start::Restarted;
@@ -107,8 +130,8 @@ AnimationDriver::Start AnimationDriver::run(QObject *window, int kind, Steps ste
             return Start::Ran;   // a restart below took the picture: nothing of this step is left to erase
         if (!loop.steps.eraseAfterStop && !loop.steps.running())
             break;
-        // Nothing the step depends on has changed (a restart in place clears the state): the
-        // step stays on screen as it is, instead of being erased and drawn again identically.
+        // Nothing the step depends on has changed and nobody drew over it: the step stays on
+        // screen as it is, instead of being erased and drawn again identically.
         if (loop.steps.running() && unchanged(loop)) {
             drawn = true;
             ++m_skipped;
@@ -117,6 +140,7 @@ AnimationDriver::Start AnimationDriver::run(QObject *window, int kind, Steps ste
         drawn = false;
         if (loop.steps.erase)
             loop.steps.erase();
+        loop.erased = true;
     }
 
     std::function<void()> finished = std::move(loop.steps.finished);

@@ -17,12 +17,17 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace lucheved {
+
+// A step's state as bytes, for Steps::state: stepState(a, b, c) with numbers, flags and texts.
+QByteArray stepStateOf(std::initializer_list<double> numbers, std::initializer_list<QString> texts = {});
 
 class AnimationDriver
 {
@@ -39,11 +44,14 @@ public:
         // false: after the wait the loop ends before erasing when the flag is off (the research
         // loops); true: the after-wait step runs first, then the flag is tested (the spectra cycle).
         bool eraseAfterStop = false;
-        // What the step's picture depends on (its inputs, and the revisions of the surfaces it
-        // draws on), or empty. While it reads after a wait as it did right after the step was
-        // drawn, erasing the step and drawing it again would leave the very same pixels, so the
-        // driver leaves the picture alone and only waits: a still picture costs no drawing.
+        // What the step's picture depends on (its inputs), or empty; and the revision of the
+        // picture it draws on (DrawingSurface::revision), which tells whether anybody drew since.
+        // Once a step has been erased and drawn again from the same state (so that what its
+        // erasing takes away beyond its own pixels is gone already), erasing and drawing it once
+        // more would leave the very same pixels: while the state and the revision read as they
+        // did right after the draw, the driver leaves the picture alone and only waits.
         std::function<QByteArray()> state;
+        std::function<quint64()> revision;
     };
 
     enum class Start {
@@ -87,7 +95,10 @@ private:
         bool cancelled = false;  // ended by a restart of a loop below it in the same window
         int restarts = 0;        // bumped by each restart in place
         QByteArray drawnState;   // the state right after the step on screen was drawn
+        quint64 drawnRevision = 0;
         bool stateValid = false;
+        bool erased = false;     // a step was erased since the last draw
+        bool settled = false;    // the step on screen was drawn after erasing one of the same state
     };
     // Draws the loop's step unless the one on screen was drawn from the same state.
     void drawStep(Loop &loop);

@@ -120,6 +120,18 @@ void ResearchWindow::runMeasurement(std::function<void()> afterwards)
     steps.delayMs = [this] { return frameDelayMs(); };
     steps.erase = [this] { eraseMeasurementRays(); };
     steps.finished = std::move(afterwards);
+    // What a measurement step reads (the picked point and colours, d, k, the strips) and what it
+    // writes into the boxes beside the picture: a pupil's typing there counts as a change, so the
+    // next step writes the measured values back as it always has.
+    steps.state = [this] {
+        return stepStateOf({gratingPeriod, wavelength, double(pickedUpper), double(pickedLower),
+                            double(pickedPattern), double(spectrumShown), clickY, double(upperColour),
+                            double(lowerColour), double(waveColour), labelColour, yDivisor,
+                            double(check1->isChecked()), double(picture3->isVisible()),
+                            double(picture4->isVisible()), double(textColourOf(label4))},
+                           {text4->text(), text2->text(), label4->text(), label5->text()});
+    };
+    steps.revision = [this] { return picture1->revision(); };
     AnimationDriver::get().run(this, int(LoopKind::Measurement), std::move(steps));
 }
 

@@ -363,6 +363,14 @@ void ResearchWindow::runDemonstration(LoopKind kind, const QString &title)
         }
         picture1->setPenWidth(1);
     };
+    // The picture of a step follows from the wavelength, the strip box, the pause and the strips'
+    // colours; drawn over by anyone, the picture's revision tells.
+    steps.state = [this] {
+        return stepStateOf({double(hScroll1->value()), double(check1->isChecked()), double(paused),
+                            double(picture3->revision()), double(picture3->isVisible()),
+                            double(picture4->isVisible())});
+    };
+    steps.revision = [this] { return picture1->revision(); };
     AnimationDriver::get().run(this, int(kind), std::move(steps));
 }
 

@@ -239,6 +239,21 @@ void SpectraWindow::runSpectra(LoopKind kind, std::function<void()> afterwards)
     steps.delayMs = [this] { return int(std::lround(cycleDelay * 5)); };
     steps.erase = [this] { cycleAfterWait(); };
     steps.eraseAfterStop = true;
+    // The cycle's picture follows from the ticked gases, the slit width, the mode and the pupil's
+    // marks; the texts it writes count too, so that whatever overwrote them is written back.
+    steps.state = [this] {
+        std::vector<double> numbers{double(hScroll1->value()), double(lines.mixtureMode), double(started),
+                                    double(isLabMode())};
+        for (const char *name : kAllBoxes)
+            numbers.push_back(double(box(name)->isChecked()));
+        for (const PickMark &pick : picks) {
+            numbers.push_back(double(pick.wavelength));
+            numbers.push_back(pick.colour);
+        }
+        QByteArray bytes(reinterpret_cast<const char *>(numbers.data()), qsizetype(numbers.size() * sizeof(double)));
+        return bytes + stepStateOf({}, {label1->text(), label2->text()});
+    };
+    steps.revision = [this] { return picture1->revision(); };
     steps.finished = std::move(afterwards);
     AnimationDriver::get().run(this, int(kind), std::move(steps));
 }
