@@ -144,6 +144,9 @@ class TestLoopBounds : public QObject
     }
 
 private slots:
+    // The windows of the last case go before the program ends (the leak checker would see them).
+    void cleanupTestCase() { WindowRegistry::get().reset(); }
+
     void hammeredControl_data()
     {
         QTest::addColumn<QString>("control");

@@ -64,6 +64,9 @@ class TestPicturesUnchanged : public QObject
     Q_OBJECT
 
 private slots:
+    // The windows of the last case go before the program ends (the leak checker would see them).
+    void cleanupTestCase() { WindowRegistry::get().reset(); }
+
     void research()
     {
         auto &platform = freshProgram();

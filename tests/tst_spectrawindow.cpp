@@ -98,6 +98,9 @@ class TestSpectraWindow : public QObject
     }
 
 private slots:
+    // The windows of the last case go before the program ends (the leak checker would see them).
+    void cleanupTestCase() { WindowRegistry::get().reset(); }
+
     void init()
     {
         platform = &freshProgram();
