@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lucheved {
@@ -34,6 +35,24 @@ double clampFar(double v)
 QPoint pixelOf(const ScaleMap &map, double x, double y)
 {
     return QPoint(int(std::floor(clampFar(map.toPixelX(x)))), int(std::floor(clampFar(map.toPixelY(y)))));
+}
+
+// The complete description of a primitive: its kind and every number QPainter is given for it.
+void addToKey(QByteArray &) {}
+template <typename T, typename... Rest>
+void addToKey(QByteArray &key, const T &value, const Rest &...rest)
+{
+    key.append(reinterpret_cast<const char *>(&value), sizeof(T));
+    addToKey(key, rest...);
+}
+template <typename... T>
+QByteArray shapeKey(char kind, const T &...values)
+{
+    QByteArray key;
+    key.reserve(64);
+    key.append(kind);
+    addToKey(key, values...);
+    return key;
 }
 } // namespace
 
@@ -79,6 +98,7 @@ void DrawingSurface::fitImage()
         painter.drawImage(0, 0, m_image);
     }
     m_image = grown;
+    m_stamps.forget();
     m_scale.setSize(size.width(), size.height());
     ++m_revision;
 }
@@ -167,10 +187,12 @@ void DrawingSurface::plot(double x, double y, std::optional<ColorRef> colour, bo
     const QRect box(p.x() - (w - 1) / 2, p.y() - (w - 1) / 2, w, w);
     if (!box.intersects(m_image.rect()))
         return;
-    QPainter painter(&m_image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(rgb));
-    painter.drawEllipse(box);
+    paintShape(shapeKey('p', box.x(), box.y(), w), {box.adjusted(-2, -2, 2, 2)}, rgb,
+               [box](QPainter &painter, const QColor &c) {
+                   painter.setPen(Qt::NoPen);
+                   painter.setBrush(c);
+                   painter.drawEllipse(box);
+               });
     touched(box);
 }
 
@@ -191,23 +213,27 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
         const QRect box = QRect(a, b).normalized().intersected(m_image.rect());
         if (box.isEmpty())
             return;
-        QPainter painter(&m_image);
-        painter.fillRect(box, QColor(rgb));
+        // An opaque axis-parallel box covers exactly its pixels.
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(m_image.scanLine(y)) + box.left(), box.width(), rgb);
         touched(box);
         return;
     }
     const QRect bounds = QRect(a, b).normalized().adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth);
     if (!bounds.intersects(m_image.rect()))
         return;
-    QPainter painter(&m_image);
-    QPen pen{QColor(rgb)};
-    pen.setWidth(m_penWidth);
-    pen.setCapStyle(m_penWidth <= 1 ? Qt::SquareCap : Qt::RoundCap);
-    painter.setPen(pen);
-    if (a == b)
-        painter.drawPoint(a);
-    else
-        painter.drawLine(a, b);
+    const int width = m_penWidth;
+    paintShape(shapeKey('l', a.x(), a.y(), b.x(), b.y(), width), {bounds.adjusted(-2, -2, 2, 2)}, rgb,
+               [a, b, width](QPainter &painter, const QColor &c) {
+                   QPen pen{c};
+                   pen.setWidth(width);
+                   pen.setCapStyle(width <= 1 ? Qt::SquareCap : Qt::RoundCap);
+                   painter.setPen(pen);
+                   if (a == b)
+                       painter.drawPoint(a);
+                   else
+                       painter.drawLine(a, b);
+               });
     touched(bounds.intersected(m_image.rect()));
 }
 
@@ -225,13 +251,21 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
     const QRect bounds = box.toAlignedRect().adjusted(-m_penWidth - 1, -m_penWidth - 1, m_penWidth + 1, m_penWidth + 1);
     if (!bounds.intersects(m_image.rect()))
         return;
-    QPainter painter(&m_image);
-    QPen pen{QColor(rgbOf(colour))};
-    pen.setWidth(m_penWidth);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    // The pen's pixels lie within its width of the circle (a square end reaches √½ of it out), the
+    // curves that trace the circle stray from it by far less than a thousandth of its radius.
+    const int width = m_penWidth;
+    const double margin = width + 2 + r * 0.001;
+    PixelStamps::Reach reach{bounds.adjusted(-2, -2, 2, 2), cx, cy, r - margin, r + margin};
+    const QRgb rgb = rgbOf(colour);
     if (!start || !end) {
-        painter.drawEllipse(box);
+        paintShape(shapeKey('o', box.x(), box.y(), box.width(), box.height(), width), reach, rgb,
+                   [box, width](QPainter &painter, const QColor &c) {
+                       QPen pen{c};
+                       pen.setWidth(width);
+                       painter.setPen(pen);
+                       painter.setBrush(Qt::NoBrush);
+                       painter.drawEllipse(box);
+                   });
     } else {
         double from = std::fmod(*start, 2 * kPi);
         if (from < 0)
@@ -243,7 +277,16 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
         if (span > 2 * kPi)
             span = 2 * kPi;
         // QPainter measures in sixteenths of a degree, counter-clockwise on the screen, as we do.
-        painter.drawArc(box, int(std::lround(from * 180.0 / kPi * 16.0)), int(std::lround(span * 180.0 / kPi * 16.0)));
+        const int from16 = int(std::lround(from * 180.0 / kPi * 16.0));
+        const int span16 = int(std::lround(span * 180.0 / kPi * 16.0));
+        paintShape(shapeKey('a', box.x(), box.y(), box.width(), box.height(), width, from16, span16), reach, rgb,
+                   [box, width, from16, span16](QPainter &painter, const QColor &c) {
+                       QPen pen{c};
+                       pen.setWidth(width);
+                       painter.setPen(pen);
+                       painter.setBrush(Qt::NoBrush);
+                       painter.drawArc(box, from16, span16);
+                   });
     }
     touched(bounds.intersected(m_image.rect()));
 }
@@ -297,16 +340,23 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
     QString text;
     for (const PrintItem &item : items)
         text += item.text;
-    const QFont font = drawingFont(m_fontSize);
-    const QFontMetrics metrics(font);
+    const QFont &font = textFont();
+    const QFontMetrics &metrics = textMetrics();
     const QPoint at = pixelOf(m_scale, m_position.x(), m_position.y());
     const int advance = metrics.horizontalAdvance(text);
-    const QRect box(at.x(), at.y(), advance + 2, metrics.height());
+    const int height = metrics.height();
+    const QRect box(at.x(), at.y(), advance + 2, height);
     if (box.intersects(m_image.rect()) && !text.isEmpty()) {
-        QPainter painter(&m_image);
-        painter.setFont(font);
-        painter.setPen(QColor(rgbOf(std::nullopt)));
-        painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), text);
+        const QPoint baseline(at.x(), at.y() + metrics.ascent());
+        // Glyphs may stand out of their advance box a little (a slanted stroke, a descender).
+        const QRect reach = box.adjusted(-height, -height, height, height);
+        QByteArray key = shapeKey('t', font.pixelSize(), baseline.x(), baseline.y());
+        key.append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
+        paintShape(key, {reach}, rgbOf(std::nullopt), [&font, baseline, &text](QPainter &painter, const QColor &c) {
+            painter.setFont(font);
+            painter.setPen(c);
+            painter.drawText(baseline, text);
+        });
         touched(box.intersected(m_image.rect()));
     }
     const double unitsPerPixelX = (m_scale.right() - m_scale.left()) / m_scale.width();
@@ -315,6 +365,31 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
         m_position = QPointF(m_scale.left(), m_position.y() + metrics.height() * unitsPerPixelY);
     else
         m_position = QPointF(m_position.x() + advance * unitsPerPixelX, m_position.y());
+}
+
+void DrawingSurface::paintShape(const QByteArray &key, const PixelStamps::Reach &reach, QRgb rgb,
+                                const PixelStamps::Painting &paint)
+{
+    if (m_stamps.draw(m_image, key, reach, rgb, paint))
+        return;
+    QPainter painter(&m_image);
+    paint(painter, QColor(rgb));
+}
+
+const QFont &DrawingSurface::textFont()
+{
+    if (!m_textFont || m_textFontSize != m_fontSize) {
+        m_textFontSize = m_fontSize;
+        m_textFont = drawingFont(m_fontSize);
+        m_textMetrics.emplace(*m_textFont);
+    }
+    return *m_textFont;
+}
+
+const QFontMetrics &DrawingSurface::textMetrics()
+{
+    textFont();
+    return *m_textMetrics;
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)

@@ -7,8 +7,11 @@
 // with pixelAt is exactly the colour that was drawn.
 
 #include "colorref.h"
+#include "pixelstamps.h"
 #include "model/scalemap.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -127,6 +130,12 @@ private:
     QRgb rgbOf(std::optional<ColorRef> colour) const;
     void drawArc(QPointF centre, double radius, std::optional<ColorRef> colour,
                  std::optional<double> start, std::optional<double> end);
+    // Draws a primitive through its stamp, or with QPainter where it has none.
+    void paintShape(const QByteArray &key, const PixelStamps::Reach &reach, QRgb rgb,
+                    const PixelStamps::Painting &paint);
+    // The drawing font of the current size and its measures, made once per size.
+    const QFont &textFont();
+    const QFontMetrics &textMetrics();
 
     mutable QImage m_image;   // mutable only for fitPendingResize
     mutable ScaleMap m_scale;
@@ -139,6 +148,10 @@ private:
     double m_fontSize = 8.25;
     bool m_pressedInside = false;
     quint64 m_revision = 0;
+    PixelStamps m_stamps;
+    double m_textFontSize = -1.0;
+    std::optional<QFont> m_textFont;
+    std::optional<QFontMetrics> m_textMetrics;
 };
 
 } // namespace lucheved

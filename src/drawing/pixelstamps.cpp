@@ -1,0 +1,109 @@
+#include "pixelstamps.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lucheved {
+
+namespace {
+constexpr QRgb kBlack = 0xff000000u;
+constexpr QRgb kWhite = 0xffffffffu;
+// Past this many runs all stamps are dropped (about 12 MB): a wavelength dragged through its whole
+// range while an animation runs makes a new set of shapes at every step.
+constexpr qsizetype kMaxRuns = 1000000;
+} // namespace
+
+void PixelStamps::forget()
+{
+    m_stamps.clear();
+    m_runCount = 0;
+    m_scratch = QImage();
+}
+
+bool PixelStamps::draw(QImage &image, const QByteArray &key, const Reach &reach, QRgb rgb, const Painting &paint)
+{
+    auto found = m_stamps.constFind(key);
+    if (found == m_stamps.constEnd()) {
+        if (m_runCount > kMaxRuns)
+            forget();
+        Stamp stamp = capture(image.size(), reach, paint);
+        m_runCount += stamp.runs.size();
+        found = m_stamps.insert(key, std::move(stamp));
+    }
+    const Stamp &stamp = found.value();
+    if (!stamp.exact)
+        return false;
+    uchar *bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (const Run &run : stamp.runs)
+        std::fill_n(reinterpret_cast<QRgb *>(bits + run.y * bytesPerLine) + run.x, run.length, rgb);
+    return true;
+}
+
+PixelStamps::Stamp PixelStamps::capture(QSize size, const Reach &reach, const Painting &paint)
+{
+    if (m_scratch.size() != size) {
+        m_scratch = QImage(size, QImage::Format_RGB32);
+        m_scratch.fill(kBlack);
+    }
+    {
+        QPainter painter(&m_scratch);
+        paint(painter, QColor(kWhite));
+    }
+    Stamp stamp;
+    const QRect area = reach.box.intersected(m_scratch.rect());
+    if (area.isEmpty())
+        return stamp;
+    uchar *bits = m_scratch.bits();
+    const qsizetype bytesPerLine = m_scratch.bytesPerLine();
+    // Reads the white runs of one row between two columns and leaves the scratch black again.
+    auto scan = [&](int y, double fromX, double toX) {
+        const int from = int(std::max<double>(area.left(), std::floor(fromX) - 1));
+        const int to = int(std::min<double>(area.right(), std::ceil(toX) + 1));
+        QRgb *row = reinterpret_cast<QRgb *>(bits + y * bytesPerLine);
+        int x = from;
+        while (x <= to) {
+            if (row[x] == kBlack) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x <= to && row[x] == kWhite)
+                row[x++] = kBlack;
+            if (x > start) {
+                stamp.runs.append(Run{y, start, x - start});
+            } else {
+                // Partly covered: the shape's pixels depend on what is under it.
+                stamp.exact = false;
+                row[x++] = kBlack;
+            }
+        }
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        if (!reach.centreX) {
+            scan(y, area.left(), area.right());
+            continue;
+        }
+        // Row y spans [y, y + 1]: its nearest and farthest distances from the centre's height.
+        const double cx = *reach.centreX;
+        const double cy = *reach.centreY;
+        const double nearest = std::max({0.0, cy - (y + 1), y - cy});
+        const double farthest = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
+        if (nearest > reach.outerRadius)
+            continue;
+        const double outer = std::sqrt(reach.outerRadius * reach.outerRadius - nearest * nearest);
+        if (reach.innerRadius <= farthest) {
+            scan(y, cx - outer, cx + outer);
+            continue;
+        }
+        const double inner = std::sqrt(reach.innerRadius * reach.innerRadius - farthest * farthest);
+        scan(y, cx - outer, cx - inner);
+        scan(y, cx + inner, cx + outer);
+    }
+    return stamp;
+}
+
+} // namespace lucheved
