@@ -34,7 +34,7 @@ QImage busyPicture(QSize size)
 
 struct Shape
 {
-    QByteArray key;
+    ShapeKey key;
     PixelStamps::Reach reach;
     PixelStamps::Painting paint;
 };
@@ -50,7 +50,7 @@ QPen widePen(const QColor &c, int width, Qt::PenCapStyle cap = Qt::SquareCap)
 // A random arc, circle, line, dot or text, described as the drawing surface describes it.
 Shape randomShape(QRandomGenerator &random, QSize size, int index)
 {
-    const QByteArray key = QByteArray::number(index);
+    const ShapeKey key = shapeKey('x', index);
     const int kind = random.bounded(5);
     const int width = 1 + random.bounded(8);
     if (kind <= 1) {
@@ -141,7 +141,11 @@ private slots:
             for (int i = 0; i < shapes.size(); ++i) {
                 const Shape &shape = shapes.at(i);
                 const QRgb rgb = qRgb(random.bounded(256), random.bounded(256), random.bounded(256));
-                if (!stamps.draw(stamped, shape.key, shape.reach, rgb, shape.paint)) {
+                if (stamps.fill(stamped, shape.key, rgb) == PixelStamps::Fill::Unknown) {
+                    QCOMPARE(round, 0);
+                    stamps.learn(size, shape.key, shape.reach, shape.paint);
+                }
+                if (stamps.fill(stamped, shape.key, rgb) == PixelStamps::Fill::NotStamped) {
                     QPainter p(&stamped);
                     shape.paint(p, QColor(rgb));
                 }

@@ -37,23 +37,6 @@ QPoint pixelOf(const ScaleMap &map, double x, double y)
     return QPoint(int(std::floor(clampFar(map.toPixelX(x)))), int(std::floor(clampFar(map.toPixelY(y)))));
 }
 
-// The complete description of a primitive: its kind and every number QPainter is given for it.
-void addToKey(QByteArray &) {}
-template <typename T, typename... Rest>
-void addToKey(QByteArray &key, const T &value, const Rest &...rest)
-{
-    key.append(reinterpret_cast<const char *>(&value), sizeof(T));
-    addToKey(key, rest...);
-}
-template <typename... T>
-QByteArray shapeKey(char kind, const T &...values)
-{
-    QByteArray key;
-    key.reserve(64);
-    key.append(kind);
-    addToKey(key, values...);
-    return key;
-}
 } // namespace
 
 DrawingSurface::DrawingSurface(QWidget *parent) : QWidget(parent)
@@ -69,13 +52,24 @@ void DrawingSurface::setBorder(bool border)
 {
     m_border = border ? 2 : 0;
     setContentsMargins(m_border, m_border, m_border, m_border);
+    m_contentsFor = QSize();
     fitImage();
     update();
 }
 
+QRect DrawingSurface::contents() const
+{
+    // Only the border sets the margins, and setBorder forgets this; a new size is seen here.
+    if (m_contentsFor != size()) {
+        m_contentsFor = size();
+        m_contents = contentsRect();
+    }
+    return m_contents;
+}
+
 QSize DrawingSurface::interiorSize() const
 {
-    const QSize inner = contentsRect().size();
+    const QSize inner = contents().size();
     return QSize(qMax(1, inner.width()), qMax(1, inner.height()));
 }
 
@@ -131,7 +125,7 @@ void DrawingSurface::touched(const QRect &pixels)
 {
     ++m_revision;
     if (isVisible())
-        update(pixels.translated(contentsRect().topLeft()));
+        update(pixels.translated(contents().topLeft()));
 }
 
 QRgb DrawingSurface::rgbOf(std::optional<ColorRef> colour) const
@@ -343,15 +337,18 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
     const QFont &font = textFont();
     const QFontMetrics &metrics = textMetrics();
     const QPoint at = pixelOf(m_scale, m_position.x(), m_position.y());
-    const int advance = metrics.horizontalAdvance(text);
+    auto knownAdvance = m_textAdvances.constFind(text);
+    if (knownAdvance == m_textAdvances.constEnd())
+        knownAdvance = m_textAdvances.insert(text, metrics.horizontalAdvance(text));
+    const int advance = knownAdvance.value();
     const int height = metrics.height();
     const QRect box(at.x(), at.y(), advance + 2, height);
     if (box.intersects(m_image.rect()) && !text.isEmpty()) {
         const QPoint baseline(at.x(), at.y() + metrics.ascent());
         // Glyphs may stand out of their advance box a little (a slanted stroke, a descender).
         const QRect reach = box.adjusted(-height, -height, height, height);
-        QByteArray key = shapeKey('t', font.pixelSize(), baseline.x(), baseline.y());
-        key.append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
+        ShapeKey key = shapeKey('t', font.pixelSize(), baseline.x(), baseline.y());
+        key.text = text;
         paintShape(key, {reach}, rgbOf(std::nullopt), [&font, baseline, &text](QPainter &painter, const QColor &c) {
             painter.setFont(font);
             painter.setPen(c);
@@ -367,10 +364,15 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
         m_position = QPointF(m_position.x() + advance * unitsPerPixelX, m_position.y());
 }
 
-void DrawingSurface::paintShape(const QByteArray &key, const PixelStamps::Reach &reach, QRgb rgb,
-                                const PixelStamps::Painting &paint)
+template <typename Paint>
+void DrawingSurface::paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, const Paint &paint)
 {
-    if (m_stamps.draw(m_image, key, reach, rgb, paint))
+    PixelStamps::Fill done = m_stamps.fill(m_image, key, rgb);
+    if (done == PixelStamps::Fill::Unknown) {
+        m_stamps.learn(m_image.size(), key, reach, paint);
+        done = m_stamps.fill(m_image, key, rgb);
+    }
+    if (done == PixelStamps::Fill::Done)
         return;
     QPainter painter(&m_image);
     paint(painter, QColor(rgb));
@@ -382,6 +384,7 @@ const QFont &DrawingSurface::textFont()
         m_textFontSize = m_fontSize;
         m_textFont = drawingFont(m_fontSize);
         m_textMetrics.emplace(*m_textFont);
+        m_textAdvances.clear();
     }
     return *m_textFont;
 }

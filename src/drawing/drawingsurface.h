@@ -131,8 +131,8 @@ private:
     void drawArc(QPointF centre, double radius, std::optional<ColorRef> colour,
                  std::optional<double> start, std::optional<double> end);
     // Draws a primitive through its stamp, or with QPainter where it has none.
-    void paintShape(const QByteArray &key, const PixelStamps::Reach &reach, QRgb rgb,
-                    const PixelStamps::Painting &paint);
+    template <typename Paint>
+    void paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, const Paint &paint);
     // The drawing font of the current size and its measures, made once per size.
     const QFont &textFont();
     const QFontMetrics &textMetrics();
@@ -152,6 +152,11 @@ private:
     double m_textFontSize = -1.0;
     std::optional<QFont> m_textFont;
     std::optional<QFontMetrics> m_textMetrics;
+    QHash<QString, int> m_textAdvances;   // in the font of m_textFontSize
+    // contentsRect() as last found, and the widget size it was found for.
+    mutable QSize m_contentsFor;
+    mutable QRect m_contents;
+    QRect contents() const;
 };
 
 } // namespace lucheved

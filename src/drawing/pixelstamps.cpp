@@ -23,24 +23,28 @@ void PixelStamps::forget()
     m_scratch = QImage();
 }
 
-bool PixelStamps::draw(QImage &image, const QByteArray &key, const Reach &reach, QRgb rgb, const Painting &paint)
+void PixelStamps::learn(QSize size, const ShapeKey &key, const Reach &reach, const Painting &paint)
 {
-    auto found = m_stamps.constFind(key);
-    if (found == m_stamps.constEnd()) {
-        if (m_runCount > kMaxRuns)
-            forget();
-        Stamp stamp = capture(image.size(), reach, paint);
-        m_runCount += stamp.runs.size();
-        found = m_stamps.insert(key, std::move(stamp));
-    }
+    if (m_runCount > kMaxRuns)
+        forget();
+    Stamp stamp = capture(size, reach, paint);
+    m_runCount += stamp.runs.size();
+    m_stamps.insert(key, std::move(stamp));
+}
+
+PixelStamps::Fill PixelStamps::fill(QImage &image, const ShapeKey &key, QRgb rgb) const
+{
+    const auto found = m_stamps.constFind(key);
+    if (found == m_stamps.constEnd())
+        return Fill::Unknown;
     const Stamp &stamp = found.value();
     if (!stamp.exact)
-        return false;
+        return Fill::NotStamped;
     uchar *bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     for (const Run &run : stamp.runs)
         std::fill_n(reinterpret_cast<QRgb *>(bits + run.y * bytesPerLine) + run.x, run.length, rgb);
-    return true;
+    return Fill::Done;
 }
 
 PixelStamps::Stamp PixelStamps::capture(QSize size, const Reach &reach, const Painting &paint)

@@ -17,14 +17,46 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QString>
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class QPainter;
 class QColor;
 
 namespace lucheved {
+
+// The complete description of a primitive: its kind and every number (and text) QPainter is given.
+struct ShapeKey
+{
+    std::array<quint64, 8> numbers{};
+    QString text;
+    bool operator==(const ShapeKey &other) const { return numbers == other.numbers && text == other.text; }
+};
+
+inline size_t qHash(const ShapeKey &key, size_t seed = 0)
+{
+    return qHashBits(key.numbers.data(), sizeof(key.numbers), seed) ^ qHash(key.text, seed);
+}
+
+template <typename... T>
+ShapeKey shapeKey(char kind, const T &...values)
+{
+    static_assert(sizeof...(T) < 8, "a key holds seven numbers");
+    ShapeKey key;
+    key.numbers[0] = quint64(quint8(kind));
+    int i = 1;
+    auto add = [&key, &i](const auto &value) {
+        static_assert(sizeof(value) <= sizeof(quint64) && std::is_trivially_copyable_v<std::decay_t<decltype(value)>>);
+        std::memcpy(&key.numbers[i++], &value, sizeof(value));
+    };
+    (add(values), ...);
+    return key;
+}
 
 class PixelStamps
 {
@@ -46,10 +78,13 @@ public:
     // Draws the primitive with the painter in the colour given (pen or brush as the primitive needs).
     using Painting = std::function<void(QPainter &painter, const QColor &colour)>;
 
-    // Draws the primitive described by key into image in rgb; returns false if nothing could be
-    // stamped (the caller then draws it with QPainter itself). The image must not change size
-    // while stamps are kept: forget() them first.
-    bool draw(QImage &image, const QByteArray &key, const Reach &reach, QRgb rgb, const Painting &paint);
+    enum class Fill { Done, NotStamped, Unknown };
+    // Fills the pixels of the primitive described by key into image in rgb, if they are known.
+    // NotStamped: the primitive must be drawn with QPainter; Unknown: learn() it first. The image
+    // must not change size while stamps are kept: forget() them first.
+    Fill fill(QImage &image, const ShapeKey &key, QRgb rgb) const;
+    // Finds the pixels of a primitive by drawing it on the scratch image of the picture's size.
+    void learn(QSize size, const ShapeKey &key, const Reach &reach, const Painting &paint);
 
     // After the picture is resized: every stamp was clipped to the old size.
     void forget();
@@ -68,7 +103,7 @@ private:
     };
     Stamp capture(QSize size, const Reach &reach, const Painting &paint);
 
-    QHash<QByteArray, Stamp> m_stamps;
+    QHash<ShapeKey, Stamp> m_stamps;
     qsizetype m_runCount = 0;
     QImage m_scratch;   // black wherever no capture is under way
 };
