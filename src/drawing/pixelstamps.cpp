@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lucheved {
 
@@ -14,6 +18,21 @@ constexpr QRgb kWhite = 0xffffffffu;
 // Past this many runs all stamps are dropped (about 12 MB): a wavelength dragged through its whole
 // range while an animation runs makes a new set of shapes at every step.
 constexpr qsizetype kMaxRuns = 1000000;
+
+// Most runs are short (a wide pen crossing a row), so the fill writes four pixels at a time.
+inline void fillRun(QRgb *pixels, int count, QRgb rgb)
+{
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(int(rgb));
+    for (; count >= 4; count -= 4, pixels += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(pixels), four);
+#endif
+    const quint64 two = quint64(rgb) | (quint64(rgb) << 32);
+    for (; count >= 2; count -= 2, pixels += 2)
+        std::memcpy(pixels, &two, sizeof(two));
+    if (count > 0)
+        *pixels = rgb;
+}
 } // namespace
 
 void PixelStamps::forget()
@@ -43,7 +62,7 @@ PixelStamps::Fill PixelStamps::fill(QImage &image, const ShapeKey &key, QRgb rgb
     uchar *bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     for (const Run &run : stamp.runs)
-        std::fill_n(reinterpret_cast<QRgb *>(bits + run.y * bytesPerLine) + run.x, run.length, rgb);
+        fillRun(reinterpret_cast<QRgb *>(bits + run.y * bytesPerLine) + run.x, run.length, rgb);
     return Fill::Done;
 }
 
