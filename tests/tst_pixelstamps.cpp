@@ -6,6 +6,7 @@
 #include "drawing/fonts.h"
 #include "drawing/pixelstamps.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
@@ -109,6 +110,20 @@ Shape randomShape(QRandomGenerator &random, QSize size, int index)
             }};
 }
 
+// A surface that notes which parts of it were repainted.
+class WatchedSurface : public DrawingSurface
+{
+public:
+    QRegion repainted;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        repainted += event->region();
+        DrawingSurface::paintEvent(event);
+    }
+};
+
 } // namespace
 
 class TstPixelStamps : public QObject
@@ -187,6 +202,33 @@ private slots:
         step(colours::LightGrey);
         step(colours::Black);
         QCOMPARE(s.image(), first);
+    }
+
+    // Whatever a step draws on a shown surface is repainted once events are processed, also a
+    // drawing at the last pixels of a border; nothing is asked for while the surface is hidden.
+    void touchedPixelsAreRepainted()
+    {
+        WatchedSurface s;
+        s.setBorder(true);
+        s.resize(404, 204);
+        s.setScale(0, 0, 400, 200);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QTRY_VERIFY(!s.repainted.isEmpty());
+        QTest::qWait(20);
+        s.repainted = QRegion();
+        s.setPenWidth(3);
+        s.plot(10, 10, colours::Red);
+        s.setPosition(0, 0);
+        s.line(300, 150, 399.5, 199.5, false, colours::Blue);
+        s.setPenWidth(1);
+        s.plot(399.5, 0.5, colours::Green);
+        s.plot(200.5, 100.5, colours::Green);
+        // Interior pixels as widget pixels: the border is 2 pixels wide.
+        for (const QPoint p : {QPoint(10, 10), QPoint(200, 100), QPoint(399, 199), QPoint(399, 0)})
+            QTRY_VERIFY2(s.repainted.contains(p + QPoint(2, 2)), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        // A far corner nothing was drawn near is left alone.
+        QVERIFY(!s.repainted.contains(QPoint(2, 199 + 2)));
     }
 };
 

@@ -124,8 +124,74 @@ const ScaleMap &DrawingSurface::scale() const
 void DrawingSurface::touched(const QRect &pixels)
 {
     ++m_revision;
-    if (isVisible())
-        update(pixels.translated(contents().topLeft()));
+    if (!isVisible())
+        return;
+    const QRect area = pixels.intersected(m_image.rect());
+    if (area.isEmpty())
+        return;
+    const int columns = (m_image.width() + kTile - 1) / kTile;
+    const int rows = (m_image.height() + kTile - 1) / kTile;
+    if (m_tileColumns != columns || m_touchedTiles.size() != size_t(columns) * size_t(rows)) {
+        m_tileColumns = columns;
+        m_touchedTiles.assign(size_t(columns) * size_t(rows), 0);
+    }
+    for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
+        std::fill(m_touchedTiles.begin() + row * columns + area.left() / kTile,
+                  m_touchedTiles.begin() + row * columns + area.right() / kTile + 1, quint8(1));
+    if (!m_flushPending) {
+        m_flushPending = true;
+        QMetaObject::invokeMethod(this, &DrawingSurface::flushTouched, Qt::QueuedConnection);
+    }
+}
+
+void DrawingSurface::flushTouched()
+{
+    m_flushPending = false;
+    if (m_tileColumns <= 0)
+        return;
+    // The touched tiles as a region in its own form: bands of one tile row, each a row of
+    // separate runs from left to right, a band equal to the one above it joined to that one.
+    const int columns = m_tileColumns;
+    const int rows = int(m_touchedTiles.size()) / columns;
+    const QRect image = m_image.rect();
+    QList<QRect> rects;
+    qsizetype bandStart = 0;   // the first rectangle of the last band
+    for (int row = 0; row < rows; ++row) {
+        const qsizetype start = rects.size();
+        const int top = row * kTile;
+        const int height = qMin(kTile, image.height() - top);
+        for (int column = 0; column < columns; ++column) {
+            if (!m_touchedTiles[size_t(row) * columns + column])
+                continue;
+            const int first = column;
+            while (column + 1 < columns && m_touchedTiles[size_t(row) * columns + column + 1])
+                ++column;
+            const int left = first * kTile;
+            const int right = qMin(image.width(), (column + 1) * kTile);
+            rects.append(QRect(left, top, right - left, height));
+        }
+        const qsizetype count = rects.size() - start;
+        if (count == 0)
+            continue;
+        const qsizetype previousCount = start - bandStart;
+        bool same = start > 0 && previousCount == count && rects.at(start - 1).bottom() + 1 == top;
+        for (qsizetype i = 0; same && i < count; ++i)
+            same = rects.at(bandStart + i).left() == rects.at(start + i).left()
+                   && rects.at(bandStart + i).right() == rects.at(start + i).right();
+        if (same) {
+            for (qsizetype i = 0; i < count; ++i)
+                rects[bandStart + i].setBottom(top + height - 1);
+            rects.resize(start);
+        } else {
+            bandStart = start;
+        }
+    }
+    std::fill(m_touchedTiles.begin(), m_touchedTiles.end(), quint8(0));
+    if (rects.isEmpty() || !isVisible())
+        return;
+    QRegion region;
+    region.setRects(rects.constData(), int(rects.size()));
+    update(region.translated(contents().topLeft()));
 }
 
 QRgb DrawingSurface::rgbOf(std::optional<ColorRef> colour) const

@@ -20,6 +20,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace lucheved {
 
@@ -126,6 +127,8 @@ private:
     // whose resize event Qt still holds back until it is shown.
     void fitPendingResize() const;
     void touched(const QRect &pixels);
+    // Asks for the repaint of the tiles touched since the last call, as one region.
+    void flushTouched();
     QPointF toUser(const QPointF &widgetPos) const;
     QRgb rgbOf(std::optional<ColorRef> colour) const;
     void drawArc(QPointF centre, double radius, std::optional<ColorRef> colour,
@@ -157,6 +160,13 @@ private:
     mutable QSize m_contentsFor;
     mutable QRect m_contents;
     QRect contents() const;
+    // The picture in tiles of kTile pixels, those touched since the last repaint request marked:
+    // one request per step instead of one per primitive (a region grown by hundreds of small
+    // rectangles one at a time costs more than all the drawing).
+    static constexpr int kTile = 32;
+    std::vector<quint8> m_touchedTiles;
+    int m_tileColumns = 0;
+    bool m_flushPending = false;
 };
 
 } // namespace lucheved
