@@ -141,6 +141,9 @@ void DrawingSurface::touched(const QRect &pixels)
     if (!m_flushPending) {
         m_flushPending = true;
         QMetaObject::invokeMethod(this, &DrawingSurface::flushTouched, Qt::QueuedConnection);
+        // Asking for the first part now has the repaint request posted now, behind the flush: the
+        // whole step is painted in the same round of events, not one round later.
+        update(area.translated(contents().topLeft()));
     }
 }
 
