@@ -59,12 +59,11 @@ Shape randomShape(QRandomGenerator &random, QSize size, int index)
         const double cy = between(random, -200.0, size.height() + 200.0);
         const double r = kind == 0 ? between(random, 0.3, 700.0) : between(random, 0.3, 30.0);
         const QRectF box(cx - r, cy - r, 2 * r, 2 * r);
-        const double margin = width + 2 + r * 0.001;
-        const PixelStamps::Reach reach(box.toAlignedRect().adjusted(-width - 3, -width - 3, width + 3, width + 3),
-                                       cx, cy, r - margin, r + margin);
         const bool whole = random.bounded(4) == 0;
         const int from16 = random.bounded(360 * 16);
-        const int span16 = random.bounded(360 * 16 + 1);
+        const int span16 = random.bounded(8) == 0 ? random.bounded(3) : random.bounded(360 * 16 + 1);
+        const PixelStamps::Reach reach = whole ? PixelStamps::arcReach(box, width)
+                                               : PixelStamps::arcReach(box, width, from16, span16);
         return {key, reach, [box, width, whole, from16, span16](QPainter &p, const QColor &c) {
                     p.setPen(widePen(c, width));
                     p.setBrush(Qt::NoBrush);
@@ -152,15 +151,20 @@ private slots:
         QList<Shape> shapes;
         for (int i = 0; i < 150; ++i)
             shapes.append(randomShape(random, size, i));
-        for (int round = 0; round < 2; ++round) {
+        int filled = 0;
+        for (int round = 0; round < 4; ++round) {
             for (int i = 0; i < shapes.size(); ++i) {
                 const Shape &shape = shapes.at(i);
                 const QRgb rgb = qRgb(random.bounded(256), random.bounded(256), random.bounded(256));
-                if (stamps.fill(stamped, shape.key, rgb) == PixelStamps::Fill::Unknown) {
-                    QCOMPARE(round, 0);
+                // Seen first and second: drawn by QPainter; seen the third time: learned; then filled in.
+                PixelStamps::Fill done = stamps.fill(stamped, shape.key, rgb);
+                if (done == PixelStamps::Fill::Unknown) {
+                    QCOMPARE(round, 2);
                     stamps.learn(size, shape.key, shape.reach, shape.paint);
+                    done = stamps.fill(stamped, shape.key, rgb);
                 }
-                if (stamps.fill(stamped, shape.key, rgb) == PixelStamps::Fill::NotStamped) {
+                filled += round == 3 && done == PixelStamps::Fill::Done;
+                if (done == PixelStamps::Fill::NotStamped) {
                     QPainter p(&stamped);
                     shape.paint(p, QColor(rgb));
                 }
@@ -177,6 +181,8 @@ private slots:
                 }
             }
         }
+        // Nearly every shape is stamped (not those wholly outside the picture, which cover nothing).
+        QVERIFY2(filled > shapes.size() / 2, qPrintable(QString::number(filled)));
     }
 
     // The same through the drawing surface: a step drawn, erased and drawn again leaves the same

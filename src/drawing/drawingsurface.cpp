@@ -314,13 +314,10 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
     const QRect bounds = box.toAlignedRect().adjusted(-m_penWidth - 1, -m_penWidth - 1, m_penWidth + 1, m_penWidth + 1);
     if (!bounds.intersects(m_image.rect()))
         return;
-    // The pen's pixels lie within its width of the circle (a square end reaches √½ of it out), the
-    // curves that trace the circle stray from it by far less than a thousandth of its radius.
     const int width = m_penWidth;
-    const double margin = width + 2 + r * 0.001;
-    PixelStamps::Reach reach{bounds.adjusted(-2, -2, 2, 2), cx, cy, r - margin, r + margin};
     const QRgb rgb = rgbOf(colour);
     if (!start || !end) {
+        const PixelStamps::Reach reach = PixelStamps::arcReach(box, width);
         paintShape(shapeKey('o', box.x(), box.y(), box.width(), box.height(), width), reach, rgb,
                    [box, width](QPainter &painter, const QColor &c) {
                        QPen pen{c};
@@ -342,6 +339,7 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
         // QPainter measures in sixteenths of a degree, counter-clockwise on the screen, as we do.
         const int from16 = int(std::lround(from * 180.0 / kPi * 16.0));
         const int span16 = int(std::lround(span * 180.0 / kPi * 16.0));
+        const PixelStamps::Reach reach = PixelStamps::arcReach(box, width, from16, span16);
         paintShape(shapeKey('a', box.x(), box.y(), box.width(), box.height(), width, from16, span16), reach, rgb,
                    [box, width, from16, span16](QPainter &painter, const QColor &c) {
                        QPen pen{c};

@@ -35,6 +35,41 @@ inline void fillRun(QRgb *pixels, int count, QRgb rgb)
 }
 } // namespace
 
+PixelStamps::Reach PixelStamps::arcReach(const QRectF &box, int penWidth, std::optional<int> from16,
+                                         std::optional<int> span16)
+{
+    const double cx = box.center().x();
+    const double cy = box.center().y();
+    const double r = box.width() / 2;
+    // The pen's pixels lie within its width of the circle (a square end reaches √½ of it out),
+    // the curves that trace the circle stray from it by far less than a thousandth of its radius.
+    const double margin = penWidth + 2 + r * 0.001;
+    QRectF around(cx - r, cy - r, 2 * r, 2 * r);
+    if (from16 && span16 && *span16 < 360 * 16) {
+        // The arc's ends and the points of the circle at right angles that it passes.
+        const double from = *from16 / 16.0;
+        const double to = from + std::max(0, *span16) / 16.0;
+        auto point = [cx, cy, r](double degrees) {
+            const double a = degrees * 3.14159265358979323846 / 180.0;
+            return QPointF(cx + r * std::cos(a), cy - r * std::sin(a));
+        };
+        const QPointF first = point(from);
+        double left = first.x(), right = first.x(), top = first.y(), bottom = first.y();
+        auto take = [&](QPointF p) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        };
+        take(point(to));
+        for (int k = int(std::ceil(from / 90.0)); k * 90.0 <= to; ++k)
+            take(point(k * 90.0));
+        around = QRectF(left, top, right - left, bottom - top);
+    }
+    const QRect reachBox = around.adjusted(-margin, -margin, margin, margin).toAlignedRect().adjusted(-2, -2, 2, 2);
+    return Reach(reachBox, cx, cy, r - margin, r + margin);
+}
+
 void PixelStamps::forget()
 {
     m_stamps.clear();
@@ -47,15 +82,25 @@ void PixelStamps::learn(QSize size, const ShapeKey &key, const Reach &reach, con
     if (m_runCount > kMaxRuns)
         forget();
     Stamp stamp = capture(size, reach, paint);
+    stamp.learned = true;
     m_runCount += stamp.runs.size();
     m_stamps.insert(key, std::move(stamp));
 }
 
-PixelStamps::Fill PixelStamps::fill(QImage &image, const ShapeKey &key, QRgb rgb) const
+PixelStamps::Fill PixelStamps::fill(QImage &image, const ShapeKey &key, QRgb rgb)
 {
     const auto found = m_stamps.constFind(key);
-    if (found == m_stamps.constEnd())
-        return Fill::Unknown;
+    if (found == m_stamps.constEnd()) {
+        if (m_runCount > kMaxRuns)
+            forget();
+        m_stamps.insert(key, Stamp{});
+        ++m_runCount;
+        return Fill::NotStamped;
+    }
+    if (!found->learned) {
+        Stamp &seen = m_stamps[key];
+        return ++seen.sightings < 3 ? Fill::NotStamped : Fill::Unknown;
+    }
     const Stamp &stamp = found.value();
     if (!stamp.exact)
         return Fill::NotStamped;
@@ -91,6 +136,13 @@ PixelStamps::Stamp PixelStamps::capture(QSize size, const Reach &reach, const Pa
         while (x <= to) {
             if (row[x] == kBlack) {
                 ++x;
+#if defined(__SSE2__)
+                // Most of a ring's neighbourhood is empty: four pixels at a time.
+                const __m128i black = _mm_set1_epi32(int(kBlack));
+                while (x + 3 <= to
+                       && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x)), black)) == 0xffff)
+                    x += 4;
+#endif
                 continue;
             }
             const int start = x;

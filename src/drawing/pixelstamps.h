@@ -7,7 +7,9 @@
 // the same shapes in the background colour); QPainter rasterises each wide arc anew at a cost of
 // many thousands of instructions, while its covered pixels, once known, are filled in a few hundred.
 //
-// A primitive seen for the first time is drawn by QPainter in white into a black scratch image of
+// A primitive seen for the first or second time is drawn by QPainter as before: only one drawn
+// over and over (as an animation step is, while a wavelength that changes at every step is not) is
+// worth the search for its pixels. Seen the third time, it is drawn by QPainter in white into a black scratch image of
 // the picture's own size (so it is clipped exactly as on the picture), and the white runs found
 // there become its stamp. A shape that left any pixel neither black nor white is not stamped: it is
 // drawn by QPainter on the picture every time, as before.
@@ -75,14 +77,20 @@ public:
         double innerRadius = 0.0;
         double outerRadius = 0.0;
     };
+    // Where a circle (no angles) or an arc drawn by QPainter in box (a square about the centre)
+    // with a pen of the given width can leave pixels; angles in sixteenths of a degree as QPainter
+    // takes them.
+    static Reach arcReach(const QRectF &box, int penWidth, std::optional<int> from16 = std::nullopt,
+                          std::optional<int> span16 = std::nullopt);
     // Draws the primitive with the painter in the colour given (pen or brush as the primitive needs).
     using Painting = std::function<void(QPainter &painter, const QColor &colour)>;
 
     enum class Fill { Done, NotStamped, Unknown };
     // Fills the pixels of the primitive described by key into image in rgb, if they are known.
-    // NotStamped: the primitive must be drawn with QPainter; Unknown: learn() it first. The image
-    // must not change size while stamps are kept: forget() them first.
-    Fill fill(QImage &image, const ShapeKey &key, QRgb rgb) const;
+    // NotStamped: the primitive must be drawn with QPainter (it is new, or not stampable);
+    // Unknown: it is seen again, learn() it first. The image must not change size while stamps
+    // are kept: forget() them first.
+    Fill fill(QImage &image, const ShapeKey &key, QRgb rgb);
     // Finds the pixels of a primitive by drawing it on the scratch image of the picture's size.
     void learn(QSize size, const ShapeKey &key, const Reach &reach, const Painting &paint);
 
@@ -100,6 +108,8 @@ private:
     {
         QList<Run> runs;
         bool exact = true;
+        bool learned = false;   // else only seen
+        int sightings = 1;
     };
     Stamp capture(QSize size, const Reach &reach, const Painting &paint);
 
