@@ -59,6 +59,7 @@ private slots:
     void measurementStep();
     void spectrumFan();
     void diffractionStepWithRepaint();
+    void stepsWhileTheWavelengthMoves();
 
 private:
     // Times body inside QBENCHMARK and reports the mean of all its runs.
@@ -154,6 +155,30 @@ void BenchResearch::diffractionStepWithRepaint()
         w->drawDiffractionStep();
         w->eraseDiffractionStep(w->wavelength);
     }, true);
+}
+
+// The scroll bar dragged while a demonstration runs: every step has a wavelength of its own, so
+// none of its shapes has been drawn before.
+void BenchResearch::stepsWhileTheWavelengthMoves()
+{
+    auto *scroll = w->findChild<QScrollBar *>(QStringLiteral("HScroll1"));
+    int value = 400;
+    auto nextWavelength = [scroll, &value] {
+        value = value >= 700 ? 400 : value + 1;
+        scroll->setValue(value);
+    };
+    w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    timeSteps("diffraction step, wavelength moving", [&] {
+        nextWavelength();
+        w->drawDiffractionStep();
+        w->eraseDiffractionStep(w->wavelength);
+    });
+    w->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    timeSteps("interference step, wavelength moving", [&] {
+        nextWavelength();
+        w->drawInterferenceStep();
+        w->eraseInterferenceStep(w->wavelength);
+    });
 }
 
 QTEST_MAIN(BenchResearch)

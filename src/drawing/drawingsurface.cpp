@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lucheved {
@@ -35,6 +36,7 @@ QPoint pixelOf(const ScaleMap &map, double x, double y)
 {
     return QPoint(int(std::floor(clampFar(map.toPixelX(x)))), int(std::floor(clampFar(map.toPixelY(y)))));
 }
+
 } // namespace
 
 DrawingSurface::DrawingSurface(QWidget *parent) : QWidget(parent)
@@ -50,13 +52,24 @@ void DrawingSurface::setBorder(bool border)
 {
     m_border = border ? 2 : 0;
     setContentsMargins(m_border, m_border, m_border, m_border);
+    m_contentsFor = QSize();
     fitImage();
     update();
 }
 
+QRect DrawingSurface::contents() const
+{
+    // Only the border sets the margins, and setBorder forgets this; a new size is seen here.
+    if (m_contentsFor != size()) {
+        m_contentsFor = size();
+        m_contents = contentsRect();
+    }
+    return m_contents;
+}
+
 QSize DrawingSurface::interiorSize() const
 {
-    const QSize inner = contentsRect().size();
+    const QSize inner = contents().size();
     return QSize(qMax(1, inner.width()), qMax(1, inner.height()));
 }
 
@@ -79,6 +92,7 @@ void DrawingSurface::fitImage()
         painter.drawImage(0, 0, m_image);
     }
     m_image = grown;
+    m_stamps.forget();
     m_scale.setSize(size.width(), size.height());
     ++m_revision;
 }
@@ -110,8 +124,77 @@ const ScaleMap &DrawingSurface::scale() const
 void DrawingSurface::touched(const QRect &pixels)
 {
     ++m_revision;
-    if (isVisible())
-        update(pixels.translated(contentsRect().topLeft()));
+    if (!isVisible())
+        return;
+    const QRect area = pixels.intersected(m_image.rect());
+    if (area.isEmpty())
+        return;
+    const int columns = (m_image.width() + kTile - 1) / kTile;
+    const int rows = (m_image.height() + kTile - 1) / kTile;
+    if (m_tileColumns != columns || m_touchedTiles.size() != size_t(columns) * size_t(rows)) {
+        m_tileColumns = columns;
+        m_touchedTiles.assign(size_t(columns) * size_t(rows), 0);
+    }
+    for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
+        std::fill(m_touchedTiles.begin() + row * columns + area.left() / kTile,
+                  m_touchedTiles.begin() + row * columns + area.right() / kTile + 1, quint8(1));
+    if (!m_flushPending) {
+        m_flushPending = true;
+        QMetaObject::invokeMethod(this, &DrawingSurface::flushTouched, Qt::QueuedConnection);
+        // Asking for the first part now has the repaint request posted now, behind the flush: the
+        // whole step is painted in the same round of events, not one round later.
+        update(area.translated(contents().topLeft()));
+    }
+}
+
+void DrawingSurface::flushTouched()
+{
+    m_flushPending = false;
+    if (m_tileColumns <= 0)
+        return;
+    // The touched tiles as a region in its own form: bands of one tile row, each a row of
+    // separate runs from left to right, a band equal to the one above it joined to that one.
+    const int columns = m_tileColumns;
+    const int rows = int(m_touchedTiles.size()) / columns;
+    const QRect image = m_image.rect();
+    QList<QRect> rects;
+    qsizetype bandStart = 0;   // the first rectangle of the last band
+    for (int row = 0; row < rows; ++row) {
+        const qsizetype start = rects.size();
+        const int top = row * kTile;
+        const int height = qMin(kTile, image.height() - top);
+        for (int column = 0; column < columns; ++column) {
+            if (!m_touchedTiles[size_t(row) * columns + column])
+                continue;
+            const int first = column;
+            while (column + 1 < columns && m_touchedTiles[size_t(row) * columns + column + 1])
+                ++column;
+            const int left = first * kTile;
+            const int right = qMin(image.width(), (column + 1) * kTile);
+            rects.append(QRect(left, top, right - left, height));
+        }
+        const qsizetype count = rects.size() - start;
+        if (count == 0)
+            continue;
+        const qsizetype previousCount = start - bandStart;
+        bool same = start > 0 && previousCount == count && rects.at(start - 1).bottom() + 1 == top;
+        for (qsizetype i = 0; same && i < count; ++i)
+            same = rects.at(bandStart + i).left() == rects.at(start + i).left()
+                   && rects.at(bandStart + i).right() == rects.at(start + i).right();
+        if (same) {
+            for (qsizetype i = 0; i < count; ++i)
+                rects[bandStart + i].setBottom(top + height - 1);
+            rects.resize(start);
+        } else {
+            bandStart = start;
+        }
+    }
+    std::fill(m_touchedTiles.begin(), m_touchedTiles.end(), quint8(0));
+    if (rects.isEmpty() || !isVisible())
+        return;
+    QRegion region;
+    region.setRects(rects.constData(), int(rects.size()));
+    update(region.translated(contents().topLeft()));
 }
 
 QRgb DrawingSurface::rgbOf(std::optional<ColorRef> colour) const
@@ -167,10 +250,12 @@ void DrawingSurface::plot(double x, double y, std::optional<ColorRef> colour, bo
     const QRect box(p.x() - (w - 1) / 2, p.y() - (w - 1) / 2, w, w);
     if (!box.intersects(m_image.rect()))
         return;
-    QPainter painter(&m_image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(rgb));
-    painter.drawEllipse(box);
+    paintShape(shapeKey('p', box.x(), box.y(), w), {box.adjusted(-2, -2, 2, 2)}, rgb,
+               [box](QPainter &painter, const QColor &c) {
+                   painter.setPen(Qt::NoPen);
+                   painter.setBrush(c);
+                   painter.drawEllipse(box);
+               });
     touched(box);
 }
 
@@ -191,23 +276,27 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
         const QRect box = QRect(a, b).normalized().intersected(m_image.rect());
         if (box.isEmpty())
             return;
-        QPainter painter(&m_image);
-        painter.fillRect(box, QColor(rgb));
+        // An opaque axis-parallel box covers exactly its pixels.
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(m_image.scanLine(y)) + box.left(), box.width(), rgb);
         touched(box);
         return;
     }
     const QRect bounds = QRect(a, b).normalized().adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth);
     if (!bounds.intersects(m_image.rect()))
         return;
-    QPainter painter(&m_image);
-    QPen pen{QColor(rgb)};
-    pen.setWidth(m_penWidth);
-    pen.setCapStyle(m_penWidth <= 1 ? Qt::SquareCap : Qt::RoundCap);
-    painter.setPen(pen);
-    if (a == b)
-        painter.drawPoint(a);
-    else
-        painter.drawLine(a, b);
+    const int width = m_penWidth;
+    paintShape(shapeKey('l', a.x(), a.y(), b.x(), b.y(), width), {bounds.adjusted(-2, -2, 2, 2)}, rgb,
+               [a, b, width](QPainter &painter, const QColor &c) {
+                   QPen pen{c};
+                   pen.setWidth(width);
+                   pen.setCapStyle(width <= 1 ? Qt::SquareCap : Qt::RoundCap);
+                   painter.setPen(pen);
+                   if (a == b)
+                       painter.drawPoint(a);
+                   else
+                       painter.drawLine(a, b);
+               });
     touched(bounds.intersected(m_image.rect()));
 }
 
@@ -225,13 +314,18 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
     const QRect bounds = box.toAlignedRect().adjusted(-m_penWidth - 1, -m_penWidth - 1, m_penWidth + 1, m_penWidth + 1);
     if (!bounds.intersects(m_image.rect()))
         return;
-    QPainter painter(&m_image);
-    QPen pen{QColor(rgbOf(colour))};
-    pen.setWidth(m_penWidth);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    const int width = m_penWidth;
+    const QRgb rgb = rgbOf(colour);
     if (!start || !end) {
-        painter.drawEllipse(box);
+        const PixelStamps::Reach reach = PixelStamps::arcReach(box, width);
+        paintShape(shapeKey('o', box.x(), box.y(), box.width(), box.height(), width), reach, rgb,
+                   [box, width](QPainter &painter, const QColor &c) {
+                       QPen pen{c};
+                       pen.setWidth(width);
+                       painter.setPen(pen);
+                       painter.setBrush(Qt::NoBrush);
+                       painter.drawEllipse(box);
+                   });
     } else {
         double from = std::fmod(*start, 2 * kPi);
         if (from < 0)
@@ -243,7 +337,17 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
         if (span > 2 * kPi)
             span = 2 * kPi;
         // QPainter measures in sixteenths of a degree, counter-clockwise on the screen, as we do.
-        painter.drawArc(box, int(std::lround(from * 180.0 / kPi * 16.0)), int(std::lround(span * 180.0 / kPi * 16.0)));
+        const int from16 = int(std::lround(from * 180.0 / kPi * 16.0));
+        const int span16 = int(std::lround(span * 180.0 / kPi * 16.0));
+        const PixelStamps::Reach reach = PixelStamps::arcReach(box, width, from16, span16);
+        paintShape(shapeKey('a', box.x(), box.y(), box.width(), box.height(), width, from16, span16), reach, rgb,
+                   [box, width, from16, span16](QPainter &painter, const QColor &c) {
+                       QPen pen{c};
+                       pen.setWidth(width);
+                       painter.setPen(pen);
+                       painter.setBrush(Qt::NoBrush);
+                       painter.drawArc(box, from16, span16);
+                   });
     }
     touched(bounds.intersected(m_image.rect()));
 }
@@ -297,16 +401,26 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
     QString text;
     for (const PrintItem &item : items)
         text += item.text;
-    const QFont font = drawingFont(m_fontSize);
-    const QFontMetrics metrics(font);
+    const QFont &font = textFont();
+    const QFontMetrics &metrics = textMetrics();
     const QPoint at = pixelOf(m_scale, m_position.x(), m_position.y());
-    const int advance = metrics.horizontalAdvance(text);
-    const QRect box(at.x(), at.y(), advance + 2, metrics.height());
+    auto knownAdvance = m_textAdvances.constFind(text);
+    if (knownAdvance == m_textAdvances.constEnd())
+        knownAdvance = m_textAdvances.insert(text, metrics.horizontalAdvance(text));
+    const int advance = knownAdvance.value();
+    const int height = metrics.height();
+    const QRect box(at.x(), at.y(), advance + 2, height);
     if (box.intersects(m_image.rect()) && !text.isEmpty()) {
-        QPainter painter(&m_image);
-        painter.setFont(font);
-        painter.setPen(QColor(rgbOf(std::nullopt)));
-        painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), text);
+        const QPoint baseline(at.x(), at.y() + metrics.ascent());
+        // Glyphs may stand out of their advance box a little (a slanted stroke, a descender).
+        const QRect reach = box.adjusted(-height, -height, height, height);
+        ShapeKey key = shapeKey('t', font.pixelSize(), baseline.x(), baseline.y());
+        key.text = text;
+        paintShape(key, {reach}, rgbOf(std::nullopt), [&font, baseline, &text](QPainter &painter, const QColor &c) {
+            painter.setFont(font);
+            painter.setPen(c);
+            painter.drawText(baseline, text);
+        });
         touched(box.intersected(m_image.rect()));
     }
     const double unitsPerPixelX = (m_scale.right() - m_scale.left()) / m_scale.width();
@@ -315,6 +429,37 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
         m_position = QPointF(m_scale.left(), m_position.y() + metrics.height() * unitsPerPixelY);
     else
         m_position = QPointF(m_position.x() + advance * unitsPerPixelX, m_position.y());
+}
+
+template <typename Paint>
+void DrawingSurface::paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, const Paint &paint)
+{
+    PixelStamps::Fill done = m_stamps.fill(m_image, key, rgb);
+    if (done == PixelStamps::Fill::Unknown) {
+        m_stamps.learn(m_image.size(), key, reach, paint);
+        done = m_stamps.fill(m_image, key, rgb);
+    }
+    if (done == PixelStamps::Fill::Done)
+        return;
+    QPainter painter(&m_image);
+    paint(painter, QColor(rgb));
+}
+
+const QFont &DrawingSurface::textFont()
+{
+    if (!m_textFont || m_textFontSize != m_fontSize) {
+        m_textFontSize = m_fontSize;
+        m_textFont = drawingFont(m_fontSize);
+        m_textMetrics.emplace(*m_textFont);
+        m_textAdvances.clear();
+    }
+    return *m_textFont;
+}
+
+const QFontMetrics &DrawingSurface::textMetrics()
+{
+    textFont();
+    return *m_textMetrics;
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)

@@ -7,8 +7,11 @@
 // with pixelAt is exactly the colour that was drawn.
 
 #include "colorref.h"
+#include "pixelstamps.h"
 #include "model/scalemap.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -17,6 +20,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace lucheved {
 
@@ -123,10 +127,18 @@ private:
     // whose resize event Qt still holds back until it is shown.
     void fitPendingResize() const;
     void touched(const QRect &pixels);
+    // Asks for the repaint of the tiles touched since the last call, as one region.
+    void flushTouched();
     QPointF toUser(const QPointF &widgetPos) const;
     QRgb rgbOf(std::optional<ColorRef> colour) const;
     void drawArc(QPointF centre, double radius, std::optional<ColorRef> colour,
                  std::optional<double> start, std::optional<double> end);
+    // Draws a primitive through its stamp, or with QPainter where it has none.
+    template <typename Paint>
+    void paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, const Paint &paint);
+    // The drawing font of the current size and its measures, made once per size.
+    const QFont &textFont();
+    const QFontMetrics &textMetrics();
 
     mutable QImage m_image;   // mutable only for fitPendingResize
     mutable ScaleMap m_scale;
@@ -139,6 +151,22 @@ private:
     double m_fontSize = 8.25;
     bool m_pressedInside = false;
     quint64 m_revision = 0;
+    PixelStamps m_stamps;
+    double m_textFontSize = -1.0;
+    std::optional<QFont> m_textFont;
+    std::optional<QFontMetrics> m_textMetrics;
+    QHash<QString, int> m_textAdvances;   // in the font of m_textFontSize
+    // contentsRect() as last found, and the widget size it was found for.
+    mutable QSize m_contentsFor;
+    mutable QRect m_contents;
+    QRect contents() const;
+    // The picture in tiles of kTile pixels, those touched since the last repaint request marked:
+    // one request per step instead of one per primitive (a region grown by hundreds of small
+    // rectangles one at a time costs more than all the drawing).
+    static constexpr int kTile = 32;
+    std::vector<quint8> m_touchedTiles;
+    int m_tileColumns = 0;
+    bool m_flushPending = false;
 };
 
 } // namespace lucheved
