@@ -49,10 +49,10 @@ struct ControlSpec
 };
 
 // The row of a control inside another one: within("Frame1", {"Option1", K::Option, …}).
-constexpr ControlSpec within(const char *parent, ControlSpec spec)
+constexpr ControlSpec within(const char *parent, ControlSpec row)
 {
-    spec.parent = parent;
-    return spec;
+    row.parent = parent;
+    return row;
 }
 
 // Where the interior of a control begins: inside the border of a bordered picture, else at its
