@@ -2,6 +2,8 @@
 // the window's real surfaces offscreen, and prints each as a fraction of the shortest wait of the
 // prism (6 ms, at the scroll bar's lowest value). Run: QT_QPA_PLATFORM=offscreen bench_refraction
 
+#include "stepfigures.h"
+
 #include "app/application.h"
 #include "app/platform.h"
 #include "scriptedplatform.h"
@@ -22,28 +24,12 @@
 #include <memory>
 
 using namespace lucheved;
+using namespace lucheved::bench;
 
 namespace {
 
 constexpr double kWaitMs = 6.0;
 
-QList<QPair<QString, double>> &figures()
-{
-    static QList<QPair<QString, double>> list;
-    return list;
-}
-
-void report(const char *what, double ms)
-{
-    const QString name = QString::fromLatin1(what);
-    for (auto &f : figures()) {
-        if (f.first == name) {
-            f.second = ms;
-            return;
-        }
-    }
-    figures().append({name, ms});
-}
 
 } // namespace
 
@@ -59,7 +45,6 @@ private slots:
     void construction();
 
 private:
-    void timeSteps(const char *what, const std::function<void()> &body, bool repaint = false);
     RefractionLabWindow *w = nullptr;
     DrawingSurface *picture1 = nullptr;
     DrawingSurface *picture2 = nullptr;
@@ -81,25 +66,9 @@ void BenchRefraction::initTestCase()
 void BenchRefraction::cleanupTestCase()
 {
     WindowRegistry::get().reset();
-    std::printf("\nDrawing time as a fraction of the prism's shortest wait, %.0f ms:\n", kWaitMs);
-    for (const auto &f : figures())
-        std::printf("  %-36s %8.3f ms = %7.1f %%\n", qPrintable(f.first), f.second, 100.0 * f.second / kWaitMs);
+    printFigures("Drawing time as a fraction of the prism's shortest wait, 6 ms:", kWaitMs);
     std::printf("(the chart and the construction are drawn once per press, with no wait; their figures are on the same scale)\n");
     std::fflush(stdout);
-}
-
-void BenchRefraction::timeSteps(const char *what, const std::function<void()> &body, bool repaint)
-{
-    QElapsedTimer clock;
-    qint64 runs = 0;
-    clock.start();
-    QBENCHMARK {
-        body();
-        if (repaint)
-            QCoreApplication::processEvents();
-        ++runs;
-    }
-    report(what, clock.nsecsElapsed() / 1.0e6 / double(qMax<qint64>(1, runs)));
 }
 
 void BenchRefraction::prismStep()

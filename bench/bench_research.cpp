@@ -2,6 +2,8 @@
 // between two waits) and one spectrum fan, drawing into the window's real surfaces offscreen, and
 // prints each as a fraction of the 4 ms a step waits. Run: QT_QPA_PLATFORM=offscreen bench_research
 
+#include "stepfigures.h"
+
 #include "app/application.h"
 #include "app/platform.h"
 #include "scriptedplatform.h"
@@ -22,29 +24,12 @@
 #include <memory>
 
 using namespace lucheved;
+using namespace lucheved::bench;
 
 namespace {
 
 constexpr double kWaitMs = 4.0;
 
-// The last figure of each benchmark (Qt Test may run a benchmark function several times).
-QList<QPair<QString, double>> &figures()
-{
-    static QList<QPair<QString, double>> list;
-    return list;
-}
-
-void report(const char *what, double ms)
-{
-    const QString name = QString::fromLatin1(what);
-    for (auto &f : figures()) {
-        if (f.first == name) {
-            f.second = ms;
-            return;
-        }
-    }
-    figures().append({name, ms});
-}
 
 } // namespace
 
@@ -62,8 +47,6 @@ private slots:
     void stepsWhileTheWavelengthMoves();
 
 private:
-    // Times body inside QBENCHMARK and reports the mean of all its runs.
-    void timeSteps(const char *what, const std::function<void()> &body, bool repaint = false);
     ResearchWindow *w = nullptr;
 };
 
@@ -87,25 +70,9 @@ void BenchResearch::initTestCase()
 void BenchResearch::cleanupTestCase()
 {
     WindowRegistry::get().reset();
-    std::printf("\nDrawing time of one step, as a fraction of the %.0f ms wait that follows it:\n", kWaitMs);
-    for (const auto &f : figures())
-        std::printf("  %-36s %8.3f ms = %7.1f %%\n", qPrintable(f.first), f.second, 100.0 * f.second / kWaitMs);
+    printFigures("Drawing time of one step, as a fraction of the 4 ms wait that follows it:", kWaitMs);
     std::printf("(the spectrum fan is drawn once, with no wait; its figure is given on the same scale)\n");
     std::fflush(stdout);
-}
-
-void BenchResearch::timeSteps(const char *what, const std::function<void()> &body, bool repaint)
-{
-    QElapsedTimer clock;
-    qint64 runs = 0;
-    clock.start();
-    QBENCHMARK {
-        body();
-        if (repaint)
-            QCoreApplication::processEvents();
-        ++runs;
-    }
-    report(what, clock.nsecsElapsed() / 1.0e6 / double(qMax<qint64>(1, runs)));
 }
 
 void BenchResearch::diffractionStep()
