@@ -89,6 +89,13 @@ private slots:
         QTest::newRow("d 0.0067") << "20" << "0.0067" << "500" << "1" << " .268 мкм";
         QTest::newRow("single precision") << "1" << "0.01" << "3" << "1" << " 3.333333 мкм";
         QTest::newRow("Y empty") << "" << "0.01" << "500" << "1" << " 0 мкм";
+        // Fed from the research window as it writes Y (the point in every locale).
+        QTest::newRow("Y 29.25 from the research window") << " 29.25" << "0.01" << "500" << "1" << " .585 мкм";
+        QTest::newRow("a line named 730 nm") << " 36.5" << "0.01" << "500" << "1" << " .73 мкм";
+        // Typed with the decimal comma of a Russian keypad.
+        QTest::newRow("Y and d typed with commas") << "29,25" << "0,01" << "500" << "1" << " .585 мкм";
+        QTest::newRow("X typed with a comma") << "29.25" << "0.01" << "500,0" << "1" << " .585 мкм";
+        QTest::newRow("k typed as 2,0") << " 58.5" << "0.01" << "500" << "2,0" << " .585 мкм";
     }
     void formula()
     {
@@ -113,7 +120,7 @@ private slots:
         QTest::newRow("X = 0") << "27.5" << "0.01" << "0" << "1" << "Введите X";
         QTest::newRow("X empty") << "27.5" << "0.01" << "" << "1" << "Введите X";
         QTest::newRow("k = 0") << "27.5" << "0.01" << "500" << "0" << "Введите k";
-        QTest::newRow("k a comma") << "27.5" << "0.01" << "500" << ",5" << "Введите k";
+        QTest::newRow("k a comma alone") << "27.5" << "0.01" << "500" << "," << "Введите k";
         QTest::newRow("overflow") << "1e300" << "1e300" << "500" << "1" << "Число велико";
         QTest::newRow("beyond single precision") << "1e30" << "1e30" << "1" << "1" << "Число велико";
     }

@@ -148,6 +148,8 @@ private slots:
     void patternClick_data();
     void patternClick();
     void spectrumFan();
+    void typedPeriodTakesAComma_data();
+    void typedPeriodTakesAComma();
     void spectrumFanScales();
 
     void clearingEndsLoop_data();
@@ -752,6 +754,29 @@ void TestResearchWindow::patternClick()
     QCOMPARE(answer, text);
     QCOMPARE(answerColour, pointColour);
     QCOMPARE(pointColour == w->state().upperColour, sameColour);
+}
+
+// The period d is typed by the pupil: a decimal comma (the Russian keypad's) counts as the point.
+void TestResearchWindow::typedPeriodTakesAComma_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("period");
+    QTest::newRow("0,01") << "0,01" << 0.01;
+    QTest::newRow("0.01") << "0.01" << 0.01;
+    QTest::newRow("0,0067") << "0,0067" << 0.0067;
+    QTest::newRow(",02") << ",02" << 0.02;
+}
+
+void TestResearchWindow::typedPeriodTakesAComma()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, period);
+    ResearchWindow *w = researchWindow();
+    FIND_CONTROL(text1, QLineEdit, w, "Text1");
+    click(w, "Command1");
+    text1->setText(typed);
+    readGratingPeriod(*m_platform, w);
+    QCOMPARE(w->state().gratingPeriod, period);
 }
 
 void TestResearchWindow::spectrumFan()

@@ -416,6 +416,46 @@ private slots:
         QCOMPARE(strip->pixelAt(20, 5.5), colours::Black);
     }
 
+    // b read from the scale is written with the point in every locale and read back as written;
+    // the pupil's wavelength and the boxes a, d and b take a decimal comma as well. On a Russian
+    // computer the comma once cut b to 27 and the computer's value to 0.54.
+    void scaleReadingAndCommasInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("typedB");   // empty: b from a click on the scale at 27.46
+        QTest::addColumn<QString>("pupil");
+        QTest::newRow("b from the scale, pupil with a comma") << "0.01" << "500" << "" << "0,548";
+        QTest::newRow("b from the scale, pupil with a point") << "0.01" << "500" << "" << "0.548";
+        QTest::newRow("every box with a comma") << "0,01" << "500,0" << "27,4" << "0,548";
+        QTest::newRow("b typed with a point") << "0.01" << "500" << "27.4" << ".548";
+    }
+    void scaleReadingAndCommasInEveryLocale()
+    {
+        QFETCH(QString, d);
+        QFETCH(QString, a);
+        QFETCH(QString, typedB);
+        QFETCH(QString, pupil);
+        QWidget *w = openLab();
+        box(w, "Text6")->setText(QStringLiteral("1"));
+        box(w, "Text3")->setText(d);
+        box(w, "Text2")->setText(a);
+        if (typedB.isEmpty()) {
+            press(surface(w, "Picture2"), 27.46, 10);
+            QCOMPARE(box(w, "Text1")->text(), QStringLiteral(" 27.4"));
+        } else {
+            box(w, "Text1")->setText(typedB);
+        }
+        box(w, "Text4")->setText(pupil);
+        click(w, "Command3");
+        QCOMPARE(::result(w), QStringLiteral(" .548 мкм"));
+        QCOMPARE(label(w, "Label7")->text(), QStringLiteral(" ="));
+        // The computer's black line and the pupil's line meet at 548 nm.
+        DrawingSurface *picture = surface(w, "Picture1");
+        QCOMPARE(picture->pixelAt(548, -120), colours::Black);
+        QVERIFY(picture->pixelAt(548, 10) != colours::Black);
+    }
+
     void check_data()
     {
         QTest::addColumn<bool>("byEnter");
@@ -539,7 +579,7 @@ private slots:
         QTest::newRow("k = 0") << "0.01" << "27.5" << "0" << "500" << "0.55" << int(Problem::NoOrder);
         QTest::newRow("k empty") << "0.01" << "27.5" << "" << "500" << "0.55" << int(Problem::NoOrder);
         QTest::newRow("a empty") << "0.01" << "27.5" << "1" << "" << "0.55" << int(Problem::NoDistance);
-        QTest::newRow("a comma only") << "0.01" << "27.5" << "1" << ",5" << "0.55" << int(Problem::NoDistance);
+        QTest::newRow("a comma alone") << "0.01" << "27.5" << "1" << "," << "0.55" << int(Problem::NoDistance);
         QTest::newRow("d = 0") << "0" << "27.5" << "1" << "500" << "0.55" << int(Problem::NoPeriod);
         QTest::newRow("huge b") << "0.01" << "1e308" << "1" << "0.001" << "0.55" << int(Problem::TooLarge);
         QTest::newRow("huge pupil value") << "0.01" << "27.5" << "1" << "500" << "1e308" << int(Problem::TooLarge);

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include "screenlocale.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void enter(QWidget *lab, const char *r, const char *a, const char *b)
 
 int main(int argc, char *argv[])
 {
+    useLocaleFromArguments(argc, argv);
     QApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
     QDir().mkpath(folder.path());

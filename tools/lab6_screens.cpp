@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include "screenlocale.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void click(QWidget *w, const char *name) { w->findChild<QAbstractButton *>(QStri
 
 int main(int argc, char *argv[])
 {
+    useLocaleFromArguments(argc, argv);
     QApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
     QDir().mkpath(folder.path());

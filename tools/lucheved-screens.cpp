@@ -12,9 +12,11 @@
 #include <QWidget>
 
 #include <cstdio>
+#include "screenlocale.h"
 
 int main(int argc, char *argv[])
 {
+    useLocaleFromArguments(argc, argv);
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(folder);

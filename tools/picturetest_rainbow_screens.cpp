@@ -16,6 +16,7 @@
 #include <QScrollBar>
 
 #include <memory>
+#include "screenlocale.h"
 
 using namespace lucheved;
 
@@ -33,6 +34,7 @@ void answer(QWidget *test, int slide, const QString &ticks)
 
 int main(int argc, char **argv)
 {
+    useLocaleFromArguments(argc, argv);
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);

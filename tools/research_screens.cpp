@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include "screenlocale.h"
 
 using namespace lucheved;
 
 int main(int argc, char **argv)
 {
+    useLocaleFromArguments(argc, argv);
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);

@@ -92,10 +92,10 @@ float CalculatorWindow::wavelengthAt(int i) const
 
 void CalculatorWindow::command1Click()
 {
-    inputY = leadingNumber(text1->text());
-    inputD = leadingNumber(text4->text());
-    inputX = leadingNumber(text2->text());
-    inputK = leadingNumber(text5->text());
+    inputY = typedNumber(text1->text());
+    inputD = typedNumber(text4->text());
+    inputX = typedNumber(text2->text());
+    inputK = typedNumber(text5->text());
     wavelengthCount = leadingNumber(text6->text());
     const Result r = wavelength(inputY, inputD, inputX, inputK);
     if (r.problem != Problem::None) {

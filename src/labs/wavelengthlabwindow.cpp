@@ -209,7 +209,7 @@ void WavelengthLabWindow::scaleRoutine()
 {
     picture2->clear();
     readoutEnabled = false;
-    const int v = variantFor(leadingNumber(text3->text()), text6->text());
+    const int v = variantFor(typedNumber(text3->text()), text6->text());
     drawnVariant = v;
     if (v < 0)
         return;
@@ -320,8 +320,8 @@ void WavelengthLabWindow::check(bool byEnter)
         text5->setPlainText(QString());
         label8->setText(byEnter ? enterResetText() : startResetText());
     } else {
-        const Computed c = computeWavelength(leadingNumber(text3->text()), leadingNumber(text1->text()),
-                                             leadingNumber(text6->text()), leadingNumber(text2->text()));
+        const Computed c = computeWavelength(typedNumber(text3->text()), typedNumber(text1->text()),
+                                             typedNumber(text6->text()), typedNumber(text2->text()));
         const double typedNm = pupilMicrometres(text4->text()) * 1000;
         Problem problem = c.problem;
         if (problem == Problem::None && !std::isfinite(typedNm))

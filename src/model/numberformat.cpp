@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace lucheved {
 
@@ -15,6 +15,14 @@ QChar localeDecimalSeparator()
 
 namespace {
 
+// The exponent as the program has always written it: capital E and at least two digits
+// ("1e-05" is already so from to_chars; this keeps "1E+15" and "1E-05").
+QString exponentAsWritten(QString digits)
+{
+    digits.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return digits;
+}
+
 // Shortest decimal form with the given number of significant digits: fixed notation, or
 // scientific ("1E-05", "1E+15") where fixed notation would need more digits than the precision.
 QString plainDigits(double value, Precision precision)
@@ -23,12 +31,16 @@ QString plainDigits(double value, Precision precision)
         return QStringLiteral("0");
     if (value == 0.0)
         return QStringLiteral("0");
+    // std::to_chars never looks at the C library's locale: the point stays a point even after
+    // QApplication has set LC_NUMERIC from a Russian environment.
+    const bool single = precision == Precision::Single;
+    const double rounded = single ? static_cast<double>(static_cast<float>(value)) : value;
     char buffer[64];
-    if (precision == Precision::Single)
-        std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(static_cast<float>(value)));
-    else
-        std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return QString::fromLatin1(buffer);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::general,
+                                      single ? 7 : 15);
+    if (result.ec != std::errc())
+        return QStringLiteral("0");
+    return exponentAsWritten(QString::fromLatin1(buffer, int(result.ptr - buffer)));
 }
 
 QString withoutLeadingZero(QString digits)
@@ -105,6 +117,28 @@ double leadingNumber(const QString &text)
     if (!ok || !std::isfinite(value))
         return 0.0;
     return value;
+}
+
+double typedNumber(const QString &text)
+{
+    // A pupil on a Russian keyboard types the decimal comma (the keypad's decimal key gives one):
+    // it counts as the point. Everything else reads as the leading number does.
+    QString typed = text;
+    typed.replace(QLatin1Char(','), QLatin1Char('.'));
+    return leadingNumber(typed);
+}
+
+double roundSignificant(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    if (written.ec != std::errc())
+        return value;
+    double rounded = value;
+    const auto read = std::from_chars(buffer, written.ptr, rounded);
+    return read.ec == std::errc() ? rounded : value;
 }
 
 double wholePart(double value)

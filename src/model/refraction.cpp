@@ -9,9 +9,7 @@ namespace lucheved::refraction {
 
 double readLength(const QString &text)
 {
-    QString typed = text;
-    typed.replace(QLatin1Char(','), QLatin1Char('.'));
-    return leadingNumber(typed);
+    return typedNumber(text);
 }
 
 Length checkLength(double mm)

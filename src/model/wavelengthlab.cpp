@@ -3,20 +3,9 @@
 #include "numberformat.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace lucheved {
-
-double roundSignificant(double value, int digits)
-{
-    if (!std::isfinite(value) || value == 0.0)
-        return value;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-    return std::strtod(buffer, nullptr);
-}
 
 namespace wavelengthlab {
 
@@ -116,9 +105,7 @@ Computed computeWavelength(double period, double b, double order, double distanc
 
 double pupilMicrometres(const QString &text)
 {
-    QString typed = text;
-    typed.replace(QLatin1Char(','), QLatin1Char('.'));
-    return leadingNumber(typed);
+    return typedNumber(text);
 }
 
 bool accepted(double pupilUm, double computedUm)

@@ -8,15 +8,12 @@
 
 #include <QString>
 
+#include "numberformat.h"   // roundSignificant
+
 #include <array>
 #include <vector>
 
 namespace lucheved {
-
-// Rounds to the given number of significant digits. Decimal inputs such as 0.01 and 21.0 are not
-// exact in binary; their product is a hair off the decimal result, and a whole part taken right
-// away can lose a unit (419 instead of 420). Rounding to nine digits first removes that hair.
-double roundSignificant(double value, int digits = 9);
 
 namespace wavelengthlab {
 

@@ -40,7 +40,7 @@ void ResearchWindow::command4Click()
     spectrumShown = false;
     command6->setEnabled(true);
     setCommand8Help();
-    gratingPeriod = leadingNumber(text1->text());
+    gratingPeriod = typedNumber(text1->text());
     runMeasurement();
 }
 

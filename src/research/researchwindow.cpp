@@ -325,7 +325,7 @@ void ResearchWindow::runDemonstration(LoopKind kind, const QString &title)
     const bool diffraction = kind == LoopKind::Diffraction;
     DrawingSurface *p = picture1;
     demoRunning = true;
-    gratingPeriod = leadingNumber(text1->text());
+    gratingPeriod = typedNumber(text1->text());
     pickedUpper = false;
     setCommand8Help();
     command6->setEnabled(false);
