@@ -64,7 +64,7 @@ private slots:
     {
         CalculatorWindow *w = openCalculator();
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Калькулятор"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Калькулятор — Лучевед"));
         QCOMPARE(w->size(), QSize(484, 497));
         // From the research window: d, Y (empty before a measurement) and X.
         QCOMPARE(box(w, "Text4")->text(), QStringLiteral("0.01"));

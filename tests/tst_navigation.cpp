@@ -58,7 +58,7 @@ private slots:
     {
         startApplication();
         QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form3")});
-        QCOMPARE(window(QStringLiteral("Form3"))->windowTitle(), QStringLiteral("Спектры"));
+        QCOMPARE(window(QStringLiteral("Form3"))->windowTitle(), QStringLiteral("Лучевед"));
         for (const QString &name : WindowRegistry::windowNames()) {
             if (name != QLatin1String("Form3"))
                 QVERIFY2(!WindowRegistry::get().isCreated(name), qPrintable(name));
@@ -73,18 +73,18 @@ private slots:
         const auto row = [](const char *n, const char *t, int w, int h) {
             QTest::newRow(n) << QString::fromLatin1(n) << QString::fromUtf8(t) << QSize(w, h);
         };
-        row("Form2", "Form2", 565, 514);
-        row("Form3", "Спектры", 989, 567);
-        row("Form4", "Form4", 750, 452);
-        row("Form6", "Калькулятор", 484, 497);
-        row("Form7", "Form7", 567, 512);
-        row("Form8", "Form8", 848, 586);
-        row("Form9", "Form9", 993, 567);
-        row("Form10", "Form10", 993, 567);
-        row("Form11", "Form11", 457, 267);
-        row("Form12", "Радуга", 455, 457);
-        row("Form13", "Form13", 753, 454);
-        row("Form14", "Form14", 753, 455);
+        row("Form2", "Инструкция — Лучевед", 565, 514);
+        row("Form3", "Лучевед", 989, 567);
+        row("Form4", "Задачи: волновая оптика — Лучевед", 750, 452);
+        row("Form6", "Калькулятор — Лучевед", 484, 497);
+        row("Form7", "Описание — Лучевед", 567, 512);
+        row("Form8", "Тест: спектры — Лучевед", 848, 586);
+        row("Form9", "Лабораторная работа №6 — Лучевед", 993, 567);
+        row("Form10", "Лабораторная работа №4 — Лучевед", 993, 567);
+        row("Form11", "О программе — Лучевед", 457, 267);
+        row("Form12", "Радуга — Лучевед", 455, 457);
+        row("Form13", "Задачи: квантовая физика — Лучевед", 753, 454);
+        row("Form14", "Задачи: преломление света — Лучевед", 753, 455);
     }
     void everyWindowIsASingleNamedInstance()
     {

@@ -107,7 +107,7 @@ private slots:
     {
         QVERIFY(test->isVisible());
         QVERIFY(!menu()->isVisible());
-        QCOMPARE(test->windowTitle(), QStringLiteral("Form8"));
+        QCOMPARE(test->windowTitle(), QStringLiteral("Тест: спектры — Лучевед"));
         QCOMPARE(test->size(), QSize(848, 586));
         QCOMPARE(text1()->toPlainText(), kInstruction);
         QCOMPARE(visiblePictures(), QList<int>{1});

@@ -144,7 +144,7 @@ private slots:
     {
         QVERIFY(rainbow->isVisible());
         QVERIFY(window(QStringLiteral("Form3"))->isVisible());
-        QCOMPARE(rainbow->windowTitle(), QStringLiteral("Радуга"));
+        QCOMPARE(rainbow->windowTitle(), QStringLiteral("Радуга — Лучевед"));
         QCOMPARE(rainbow->size(), QSize(455, 457));
         QCOMPARE(surface->geometry(), QRect(0, 0, 455, 457));
         QVERIFY(!timer->isActive());

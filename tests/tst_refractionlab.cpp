@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'"));
         QCOMPARE(message(lab), QStringLiteral("Введите данные в миллиметрах. Эти данные в качестве примера"));
-        QCOMPARE(result(lab), QStringLiteral("Text4"));
+        QCOMPARE(result(lab), QString());   // the result box starts empty
         QVERIFY(picture(lab, "Picture2")->isVisible());
         // The pupil changes the values, goes back and comes in again: the samples are back.
         fill(lab, QStringLiteral("7"), QStringLiteral("8"), QStringLiteral(""));
@@ -102,11 +102,11 @@ private slots:
         QTest::newRow("radius not a number") << "abc" << "50" << "34" << blank << kMissing << "50" << "34" << false;
         QTest::newRow("upper leg 0") << "60" << "0" << "34" << blank << kMissing << "0" << "34" << false;
         QTest::newRow("lower leg empty") << "60" << "50" << "" << blank << kMissing << "50" << "" << false;
-        QTest::newRow("lower leg too long") << "60" << "50" << "61" << kTooLongOnStart << "Text4" << "50" << "" << false;
-        QTest::newRow("lower leg equal to radius") << "60" << "50" << "60" << kTooLongOnStart << "Text4" << "50" << "" << false;
-        QTest::newRow("upper leg equal to radius") << "60" << "60" << "34" << kTooLongOnStart << "Text4" << "" << "34" << false;
-        QTest::newRow("both too long: the lower one first") << "60" << "70" << "65" << kTooLongOnStart << "Text4" << "70" << "" << false;
-        QTest::newRow("negative radius") << "-60" << "50" << "34" << kTooLongOnStart << "Text4" << "50" << "" << false;
+        QTest::newRow("lower leg too long") << "60" << "50" << "61" << kTooLongOnStart << "" << "50" << "" << false;
+        QTest::newRow("lower leg equal to radius") << "60" << "50" << "60" << kTooLongOnStart << "" << "50" << "" << false;
+        QTest::newRow("upper leg equal to radius") << "60" << "60" << "34" << kTooLongOnStart << "" << "" << "34" << false;
+        QTest::newRow("both too long: the lower one first") << "60" << "70" << "65" << kTooLongOnStart << "" << "70" << "" << false;
+        QTest::newRow("negative radius") << "-60" << "50" << "34" << kTooLongOnStart << "" << "50" << "" << false;
         QTest::newRow("huge radius") << "1e300" << "50" << "34" << kTooLarge << kMissing << "50" << "34" << false;
         QTest::newRow("huge leg") << "60" << "1e300" << "34" << kTooLarge << kMissing << "1e300" << "34" << false;
         QTest::newRow("leg too small to measure") << "60" << "50" << "1e-310" << kTooSmall << kMissing << "50" << "1e-310" << false;
@@ -133,9 +133,13 @@ private slots:
         QCOMPARE(lab->trialTable().storedCount(), stored ? 1 : 0);
         QVERIFY(!showsInfOrNan(lab));
         QVERIFY(!picture(lab, "Picture2")->isVisible());
-        // A refused input loses nothing stored before it.
+        // A refused input loses nothing stored before it, and leaves no earlier n beside it.
         construct(lab, QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
         construct(lab, r, a, b);
+        if (stored)
+            QCOMPARE(result(lab), text4);
+        else
+            QVERIFY2(!result(lab).startsWith(QLatin1String("n=")), qPrintable(result(lab)));
         QCOMPARE(lab->trialTable().storedCount(), stored ? 3 : 1);
         QCOMPARE(lab->trialTable().entry(stored ? 2 : 1).n, 1.48);
     }
@@ -156,9 +160,11 @@ private slots:
         QTest::newRow("a leg equal to the radius is accepted") << QStringList{"Text1=60", "Text2=60"} << kEnterAndStart << kMissing << " 60";
         QTest::newRow("a longer leg is not") << QStringList{"Text1=60", "Text2=61"} << kTooLongOnEnter << kMissing << " 60";
         QTest::newRow("both legs give n") << QStringList{"Text1=60", "Text2=50", "Text3=34"} << kEnterAndStart << "n=  1.48" << " 60";
-        QTest::newRow("lower leg longer") << QStringList{"Text1=60", "Text2=50", "Text3=61"} << kTooLongOnEnter << kMissing << " 60";
+        QTest::newRow("lower leg longer") << QStringList{"Text1=60", "Text2=50", "Text3=61"} << kTooLongOnEnter << "" << " 60";
+        QTest::newRow("a refused leg clears the n before it") << QStringList{"Text1=60", "Text2=50", "Text3=34", "Text3=61"} << kTooLongOnEnter << "" << " 60";
+        QTest::newRow("a refused radius clears the n before it") << QStringList{"Text1=60", "Text2=50", "Text3=34", "Text1=1e300"} << kTooLarge << "" << "1e300";
         QTest::newRow("lower leg 0 gives no n") << QStringList{"Text1=60", "Text2=50", "Text3=0"} << kEnterAndStart << kMissing << " 60";
-        QTest::newRow("lower leg too small") << QStringList{"Text1=60", "Text2=50", "Text3=1e-310"} << kTooSmall << kMissing << " 60";
+        QTest::newRow("lower leg too small") << QStringList{"Text1=60", "Text2=50", "Text3=1e-310"} << kTooSmall << "" << " 60";
         QTest::newRow("huge radius refused, the last one kept") << QStringList{"Text1=60", "Text1=1e300"} << kTooLarge << kMissing << "1e300";
         QTest::newRow("negative radius: every leg is too long") << QStringList{"Text1=-60", "Text2=0"} << kTooLongOnEnter << kMissing << "-60";
     }

@@ -294,7 +294,7 @@ void TestResearchWindow::loadingDefaults()
 {
     ResearchWindow *w = researchWindow();
     QVERIFY(w);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Исследование — Лучевед"));
     FIND_CONTROL(label2, QLabel, w, "Label2");
     FIND_CONTROL(label3, QLabel, w, "Label3");
     FIND_CONTROL(label5, QLabel, w, "Label5");

@@ -117,7 +117,7 @@ private slots:
     {
         window = WindowRegistry::get().instanceAs<SpectraWindow>(QStringLiteral("Form5"));
         QVERIFY(window);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Спектры"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Спектры — Лучевед"));
         QCOMPARE(label("Label5")->text(), QStringLiteral("Лабораторная работа №7"));
         QCOMPARE(label("Label1")->text(), kPickHint + kCreationLabHint);
         QCOMPARE(label("Label2")->text(), QStringLiteral("Ширина щели каллиматора"));

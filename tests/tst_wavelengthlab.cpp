@@ -293,7 +293,7 @@ private slots:
     {
         QWidget *w = openLab();
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Form9"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Лабораторная работа №6 — Лучевед"));
         QCOMPARE(w->size(), QSize(993, 567));
         // What it takes over from the research window: b = Y (empty), a = X, d.
         QCOMPARE(box(w, "Text1")->text(), QString());

@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "windowregistry.h"
+#include "model/windowtitles.h"
 
 #include <QCloseEvent>
 #include <QMetaMethod>
@@ -9,10 +10,10 @@
 
 namespace lucheved {
 
-FormWindow::FormWindow(const QString &name, const QString &title, int clientWidth, int clientHeight)
+FormWindow::FormWindow(const QString &name, int clientWidth, int clientHeight)
 {
     setObjectName(name);
-    setWindowTitle(title);
+    setWindowTitle(windowTitleOf(name));
     setWindowIcon(QIcon(QPixmap::fromImage(assets::applicationIcon())));
     resize(clientWidth, clientHeight);
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -1,5 +1,6 @@
 #pragma once
-// The base of every top-level window: its registry name as objectName, its title, its design
+// The base of every top-level window: its registry name as objectName, its title (from the one
+// table of titles, "Исследование — Лучевед"), its design
 // client size, a background click (a left click on the window itself, not on a control) and the
 // close box (closing the menu quits, closing any other window hides it).
 
@@ -15,7 +16,7 @@ class FormWindow : public QWidget
 {
     Q_OBJECT
 public:
-    FormWindow(const QString &name, const QString &title, int clientWidth, int clientHeight);
+    FormWindow(const QString &name, int clientWidth, int clientHeight);
 
     // The control of the given name (nullptr when there is none).
     template <class T = QWidget> T *control(const char *name) const

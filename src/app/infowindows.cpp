@@ -68,7 +68,7 @@ void closeOnClicks(FormWindow *window)
 } // namespace
 
 InstructionWindow::InstructionWindow()
-    : FormWindow(QStringLiteral("Form2"), QStringLiteral("Form2"), 565, 514)
+    : FormWindow(QStringLiteral("Form2"), 565, 514)
 {
     buildControls(this, kInstructionControls);
     control<TextBox>("Text1")->setReadOnly(false);
@@ -108,7 +108,7 @@ void InstructionWindow::command1Click()
 }
 
 DescriptionWindow::DescriptionWindow()
-    : FormWindow(QStringLiteral("Form7"), QStringLiteral("Form7"), 567, 512)
+    : FormWindow(QStringLiteral("Form7"), 567, 512)
 {
     buildControls(this, kDescriptionControls);
     addMarkPicture("Image1", 8, 480);
@@ -121,7 +121,7 @@ QString AboutWindow::contactLine()
 }
 
 AboutWindow::AboutWindow()
-    : FormWindow(QStringLiteral("Form11"), QStringLiteral("Form11"), 457, 267)
+    : FormWindow(QStringLiteral("Form11"), 457, 267)
 {
     buildControls(this, kAboutControls);
     auto *image = new ClickableImage(this);

@@ -1,5 +1,7 @@
 #include "keyboardaccess.h"
 
+#include "model/windowtitles.h"
+
 #include "controls.h"
 #include "drawing/drawingsurface.h"
 
@@ -161,7 +163,7 @@ void prepareKeyboardAndReader(QWidget *window)
             const PictureWords *words = wordsFor(windowName, c->objectName());
             surface->setAccessibleName(words ? QString::fromUtf16(words->name) : QStringLiteral("Рисунок"));
             surface->setAccessibleDescription(words ? QString::fromUtf16(words->description)
-                                                    : QStringLiteral("Рисунок окна «%1»").arg(window->windowTitle()));
+                                                    : QStringLiteral("Рисунок окна «%1»").arg(windowWork(windowName)));
         } else if (qobject_cast<ClickableImage *>(c)) {
             const PictureWords *words = wordsFor(windowName, c->objectName());
             c->setAccessibleName(words ? QString::fromUtf16(words->name) : QStringLiteral("Картинка"));

@@ -59,7 +59,7 @@ const Anchor kLayout[] = {
 } // namespace
 
 MenuWindow::MenuWindow()
-    : FormWindow(QStringLiteral("Form3"), QStringLiteral("Спектры"), 989, 567)
+    : FormWindow(QStringLiteral("Form3"), 989, 567)
 {
     buildControls(this, kControls);
 

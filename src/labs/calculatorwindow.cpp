@@ -49,7 +49,7 @@ QLineEdit *researchBox(const char *name)
 } // namespace
 
 CalculatorWindow::CalculatorWindow()
-    : FormWindow(QStringLiteral("Form6"), QStringLiteral("Калькулятор"), 484, 497)
+    : FormWindow(QStringLiteral("Form6"), 484, 497)
 {
     setFontPoints(this, 12);
     buildControls(this, kControls);

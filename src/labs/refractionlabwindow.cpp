@@ -45,7 +45,7 @@ const ControlSpec kControls[] = {
     {"Label4", K::Label, u"Введите нижний катет (Enter)", 792, 232, 169, 41, 12},
     {"Text3", K::Text, u"34", 784, 280, 185, 41, 12},
     {"Label5", K::Label, u"Результат", 832, 344, 137, 25, 13.5},
-    {"Text4", K::TextMulti, u"Text4", 832, 376, 137, 57, 13.5},
+    {"Text4", K::TextMulti, nullptr, 832, 376, 137, 57, 13.5},
     {"Command4", K::Button, u"Призма", 512, 464, 97, 41, 13.5, kLavender},
     {"Command5", K::Button, u"Сравнение результатов", 624, 464, 121, 41, 9.75},
     {"Command2", K::Button, u"Очистка", 752, 464, 105, 41, 13.5, kLightYellow},
@@ -64,7 +64,7 @@ bool isEnter(int key)
 } // namespace
 
 RefractionLabWindow::RefractionLabWindow()
-    : FormWindow(QStringLiteral("Form10"), QStringLiteral("Form10"), 993, 567)
+    : FormWindow(QStringLiteral("Form10"), 993, 567)
 {
     buildControls(this, kControls);
     addMarkPicture("Image1", 888, 536);
@@ -142,6 +142,13 @@ void RefractionLabWindow::showResult(const QString &text)
     text4->setPlainText(text);
 }
 
+void RefractionLabWindow::refuse(const QString &message)
+{
+    // The n of an earlier trial must not stand beside a refused number as if it were its result.
+    showMessage(message);
+    showResult(QString());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Entering the radius and the legs one by one
 
@@ -171,7 +178,7 @@ void RefractionLabWindow::radiusEntry()
     const double typed = readLength(text1->text());
     // A radius beyond any drawing is refused; the radius held so far stays.
     if (checkLength(typed) == Length::TooLarge) {
-        showMessage(lengthMessage(Length::TooLarge));
+        refuse(lengthMessage(Length::TooLarge));
         return;
     }
     radius = typed;
@@ -184,7 +191,7 @@ void RefractionLabWindow::upperLegEntry()
     upperLeg = readLength(text2->text());
     // A leg equal to the radius is allowed here: A then lies on the boundary.
     if (std::abs(upperLeg) > radius) {
-        showMessage(legTooLongOnEnterText());
+        refuse(legTooLongOnEnterText());
         return;
     }
     showMessage(enterAndStartText());
@@ -197,12 +204,12 @@ void RefractionLabWindow::lowerLegEntry()
     upperLeg = readLength(text2->text());
     lowerLeg = readLength(text3->text());
     if (std::abs(upperLeg) > radius || std::abs(lowerLeg) > radius) {
-        showMessage(legTooLongOnEnterText());
+        refuse(legTooLongOnEnterText());
         return;
     }
     // A lower leg too short to measure would give an n beyond any glass.
     if (checkLength(lowerLeg) == Length::TooSmall) {
-        showMessage(lengthMessage(Length::TooSmall));
+        refuse(lengthMessage(Length::TooSmall));
         return;
     }
     showMessage(enterAndStartText());
@@ -245,7 +252,7 @@ void RefractionLabWindow::command1Click()
     for (double typed : {r, a, b}) {
         const Length problem = checkLength(typed);
         if (problem == Length::TooLarge || problem == Length::TooSmall) {
-            showMessage(lengthMessage(problem));
+            refuse(lengthMessage(problem));
             missingDataCheck();
             return;
         }
@@ -258,11 +265,11 @@ void RefractionLabWindow::command1Click()
         lowerLeg = oppositeLowerLeg(upperLeg, lowerLeg);
         // The lower leg is checked first; a leg as long as the radius is refused too.
         if (std::abs(lowerLeg) >= radius) {
-            showMessage(legTooLongOnStartText());
+            refuse(legTooLongOnStartText());
             text3->setText(QString());
         } else if (std::abs(upperLeg) >= radius) {
             lowerY = lowerCrossing(radius, lowerLeg);
-            showMessage(legTooLongOnStartText());
+            refuse(legTooLongOnStartText());
             text2->setText(QString());
         } else {
             lowerY = lowerCrossing(radius, lowerLeg);

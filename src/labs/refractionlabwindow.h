@@ -60,6 +60,7 @@ private:
     void runPrismAnimation();
     void showMessage(const QString &text);
     void showResult(const QString &text);
+    void refuse(const QString &message);   // a message, and no result beside it
 
     // Module state.
     double radius = 0;

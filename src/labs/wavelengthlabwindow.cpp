@@ -90,7 +90,7 @@ bool drawable(double x)
 } // namespace
 
 WavelengthLabWindow::WavelengthLabWindow()
-    : FormWindow(QStringLiteral("Form9"), QStringLiteral("Form9"), 993, 567)
+    : FormWindow(QStringLiteral("Form9"), 993, 567)
 {
     buildControls(this, kControls);
     picture1 = control<DrawingSurface>("Picture1");

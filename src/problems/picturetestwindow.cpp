@@ -43,7 +43,7 @@ constexpr ColorRef kBoxColours[4] = {kBoxLight, kBoxGrey, kBoxLight, kBoxGrey};
 } // namespace
 
 PictureTestWindow::PictureTestWindow()
-    : FormWindow(QStringLiteral("Form8"), QStringLiteral("Form8"), 848, 586)
+    : FormWindow(QStringLiteral("Form8"), 848, 586)
 {
     buildControls(this, kControls);
     addMarkPicture("Image7", 8, 560);

@@ -53,7 +53,7 @@ QString answerPrompt(int k)
 } // namespace
 
 ProblemSetWindow::ProblemSetWindow(const QString &name)
-    : FormWindow(name, name, problemSetDesign(name)->clientWidth, problemSetDesign(name)->clientHeight),
+    : FormWindow(name, problemSetDesign(name)->clientWidth, problemSetDesign(name)->clientHeight),
       design(*problemSetDesign(name))
 {
     buildControls(this, design.controls, design.controlCount);

@@ -38,7 +38,7 @@ ColorRef workspaceColour()
 } // namespace
 
 RainbowWindow::RainbowWindow()
-    : FormWindow(QStringLiteral("Form12"), QStringLiteral("Радуга"), kWidth, kHeight)
+    : FormWindow(QStringLiteral("Form12"), kWidth, kHeight)
 {
     buildControls(this, kControls);
     surface = control<DrawingSurface>("ClientArea");

@@ -83,7 +83,7 @@ constexpr ColorRef LightGrey = colours::LightGrey;
 } // namespace
 
 ResearchWindow::ResearchWindow()
-    : FormWindow(QStringLiteral("Form1"), QStringLiteral("Form1"), 993, 567)
+    : FormWindow(QStringLiteral("Form1"), 993, 567)
 {
     buildControls(this, kControls);
     picture1 = control<DrawingSurface>("Picture1");

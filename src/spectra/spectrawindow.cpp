@@ -85,7 +85,7 @@ const QString kPickHint = QStringLiteral("Выберите цвет линий, 
 } // namespace
 
 SpectraWindow::SpectraWindow()
-    : FormWindow(QStringLiteral("Form5"), QStringLiteral("Спектры"), 993, kDesignHeight)
+    : FormWindow(QStringLiteral("Form5"), 993, kDesignHeight)
 {
     buildControls(this, kControls);
     addMarkPicture("Image1", 8, int(std::lround(kDesignHeight - 23.3)));
