@@ -16,6 +16,8 @@ FormWindow::FormWindow(const QString &name, int clientWidth, int clientHeight)
     setWindowTitle(windowTitleOf(name));
     setWindowIcon(QIcon(QPixmap::fromImage(assets::applicationIcon())));
     resize(clientWidth, clientHeight);
+    // Smaller than designed, controls ("Выход" among them) would go out of reach.
+    setMinimumSize(clientWidth, clientHeight);
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
@@ -44,6 +46,12 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (click)
         emit backgroundClicked();
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    event->accept();
 }
 
 // The close box of the menu quits. Any other window's close box does what a click on its

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 
 namespace lucheved {
 
@@ -48,11 +50,54 @@ QWidget *WindowRegistry::instance(const QString &name)
     return slot.data();
 }
 
+QRect centredIn(const QSize &frame, const QRect &area)
+{
+    // A window larger than the area keeps its title bar and left edge on the screen.
+    QRect placed(QPoint(0, 0), frame);
+    placed.moveCenter(area.center());
+    if (placed.left() < area.left())
+        placed.moveLeft(area.left());
+    if (placed.top() < area.top())
+        placed.moveTop(area.top());
+    return placed;
+}
+
+QRect placeWithin(const QRect &frame, const QRect &area)
+{
+    return area.contains(frame) ? frame : centredIn(frame.size(), area);
+}
+
+void WindowRegistry::placeOnMenuScreen(QWidget *w)
+{
+    // The screen the menu is on: a pupil looks there for whatever the menu opens.
+    const QPointer<QWidget> menu = m_windows.value(QStringLiteral("Form3"));
+    QScreen *screen = menu && menu->isVisible() ? menu->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // A window not shown yet has no frame of its own: the menu's tells how thick the desktop draws it.
+    QMargins frame;
+    if (w->windowHandle() && !w->windowHandle()->frameMargins().isNull())
+        frame = w->windowHandle()->frameMargins();
+    else if (menu && menu->isVisible() && menu->windowHandle())
+        frame = menu->windowHandle()->frameMargins();
+    const QRect outer = w->geometry().marginsAdded(frame);
+    // The first opening is centred (left to itself the desktop centres a window on the mouse, so a
+    // window opened from a low button hangs below the screen); later ones stay where the pupil put
+    // the window as long as it lies wholly on the screen.
+    const bool placedBefore = w->testAttribute(Qt::WA_Moved);
+    const QRect placed = placedBefore ? placeWithin(outer, area) : centredIn(outer.size(), area);
+    if (!placedBefore || placed != outer)
+        w->move(placed.topLeft());   // a top-level's position is its frame's
+}
+
 void WindowRegistry::show(const QString &name)
 {
     if (Platform::quitting())
         return;
     if (QWidget *w = instance(name)) {
+        if (!w->isVisible())
+            placeOnMenuScreen(w);
         w->show();
         // The offscreen platform of the tests has no stacking order to change.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

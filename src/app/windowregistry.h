@@ -41,9 +41,16 @@ public:
 
 private:
     WindowRegistry();
+    // Every window opens wholly inside the available area of the menu's screen.
+    void placeOnMenuScreen(QWidget *w);
     QMap<QString, QPointer<QWidget>> m_windows;
     std::function<void()> m_exit;
 };
+
+// A frame of the given size centred in the area; one larger than the area at its top or left edge.
+QRect centredIn(const QSize &frame, const QRect &area);
+// The frame rectangle as it is when it lies wholly in the area, else centred in it.
+QRect placeWithin(const QRect &frame, const QRect &area);
 
 // Creates the window of the given name with its load step (windowfactory.cpp).
 QWidget *createWindow(const QString &name);
