@@ -322,8 +322,10 @@ private slots:
         QVERIFY(visible(QStringLiteral("Option2")));
     }
 
-    // Typed answers are compared exactly: blanks, comma, letter case and lookalike letters count.
-    void exactComparison_data()
+    // Typed answers are judged as a teacher reads them: blanks around and repeated blanks do not
+    // count, a decimal comma is a point, equal values are equal, case and ё do not count, the Latin
+    // E of a power of ten is the Cyrillic one; a different value, precision or word stays wrong.
+    void answersJudgedAsATeacherReads_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("variant");
@@ -331,20 +333,44 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
         QTest::newRow("1.49") << "Form4" << 1 << 4 << "1.49" << true;
-        QTest::newRow("1.49 with a trailing blank") << "Form4" << 1 << 4 << "1.49 " << false;
-        QTest::newRow("1.49 with a leading blank") << "Form4" << 1 << 4 << " 1.49" << false;
-        QTest::newRow("1,49 with a comma") << "Form4" << 1 << 4 << "1,49" << false;
-        QTest::newRow("1.490") << "Form4" << 1 << 4 << "1.490" << false;
+        QTest::newRow("1.49 with a trailing blank") << "Form4" << 1 << 4 << "1.49 " << true;
+        QTest::newRow("1.49 with a leading blank") << "Form4" << 1 << 4 << " 1.49" << true;
+        QTest::newRow("1,49 with a comma") << "Form4" << 1 << 4 << "1,49" << true;
+        QTest::newRow("1.490") << "Form4" << 1 << 4 << "1.490" << true;
+        QTest::newRow("1.5 is another precision") << "Form4" << 1 << 4 << "1.5" << false;
+        QTest::newRow("1.48") << "Form4" << 1 << 4 << "1.48" << false;
+        QTest::newRow("1.49.0") << "Form4" << 1 << 4 << "1.49.0" << false;
+        QTest::newRow("1 49") << "Form4" << 1 << 4 << "1 49" << false;
+        QTest::newRow("1.49 м") << "Form4" << 1 << 4 << "1.49 м" << false;
+        QTest::newRow("0,45") << "Form4" << 1 << 3 << "0,45" << true;
+        QTest::newRow("0.450") << "Form4" << 1 << 3 << "0.450" << true;
+        QTest::newRow(",45") << "Form4" << 1 << 3 << ",45" << true;
+        QTest::newRow("0.46") << "Form4" << 1 << 3 << "0.46" << false;
+        QTest::newRow("0.45e0 is no plain number") << "Form4" << 1 << 3 << "0.45e0" << false;
+        QTest::newRow("400.0") << "Form4" << 1 << 2 << "400.0" << true;
+        QTest::newRow("+400") << "Form4" << 1 << 2 << "+400" << false;
         QTest::newRow("550 зелёный") << "Form4" << 1 << 6 << "550 зелёный" << true;
-        QTest::newRow("550 зеленый without ё") << "Form4" << 1 << 6 << "550 зеленый" << false;
-        QTest::newRow("550 and two blanks") << "Form4" << 1 << 6 << "550  зелёный" << false;
+        QTest::newRow("550 зеленый without ё") << "Form4" << 1 << 6 << "550 зеленый" << true;
+        QTest::newRow("550 and two blanks") << "Form4" << 1 << 6 << "550  зелёный" << true;
+        QTest::newRow("550 Зелёный capital") << "Form4" << 1 << 6 << "550 Зелёный" << true;
+        QTest::newRow("550,0 ЗЕЛЕНЫЙ") << "Form4" << 1 << 6 << "550,0 ЗЕЛЕНЫЙ" << true;
+        QTest::newRow("550 жёлтый") << "Form4" << 1 << 6 << "550 жёлтый" << false;
+        QTest::newRow("550зелёный glued") << "Form4" << 1 << 6 << "550зелёный" << false;
+        QTest::newRow("550 only") << "Form4" << 1 << 6 << "550" << false;
         QTest::newRow("965 7*Е-36 Cyrillic Е") << "Form13" << 2 << 2 << "965 7*Е-36" << true;
-        QTest::newRow("965 7*E-36 Latin E") << "Form13" << 2 << 2 << "965 7*E-36" << false;
+        QTest::newRow("965 7*E-36 Latin E") << "Form13" << 2 << 2 << "965 7*E-36" << true;
+        QTest::newRow("965 7*e-36 small Latin e") << "Form13" << 2 << 2 << "965 7*e-36" << true;
+        QTest::newRow("965 7*E-35") << "Form13" << 2 << 2 << "965 7*E-35" << false;
+        QTest::newRow("966 7*Е-36") << "Form13" << 2 << 2 << "966 7*Е-36" << false;
+        QTest::newRow("0,55") << "Form13" << 1 << 1 << "0,55" << true;
+        QTest::newRow("0.6 for 0.55") << "Form13" << 1 << 1 << "0.6" << false;
         QTest::newRow("увеличивается") << "Form14" << 2 << 4 << "увеличивается" << true;
-        QTest::newRow("Увеличивается capital") << "Form14" << 2 << 4 << "Увеличивается" << false;
+        QTest::newRow("Увеличивается capital") << "Form14" << 2 << 4 << "Увеличивается" << true;
+        QTest::newRow("уменьшается") << "Form14" << 2 << 4 << "уменьшается" << false;
         QTest::newRow("Cancel") << "Form14" << 2 << 4 << "" << false;
+        QTest::newRow("blanks only") << "Form14" << 2 << 4 << "   " << false;
     }
-    void exactComparison()
+    void answersJudgedAsATeacherReads()
     {
         QFETCH(QString, name);
         QFETCH(int, variant);

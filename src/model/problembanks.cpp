@@ -1,5 +1,12 @@
 #include "problembanks.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 // Every text here is shown to the pupil exactly as stored: leading and repeated blanks belong to
 // it. Answers use the point as decimal separator. The answers were recomputed from each problem's
 // own data with h = 6.63·10⁻³⁴ J·s, c = 3·10⁸ m/s, e = 1.6·10⁻¹⁹ C, mₑ = 9.1·10⁻³¹ kg,
@@ -175,9 +182,58 @@ QString ProblemBank::secondConstants() const { return QString::fromUtf16(secondC
 QString ProblemBank::designCaption() const { return QString::fromUtf16(designCaptionText); }
 QString ProblemBank::loadCaption() const { return QString::fromUtf16(loadCaptionText); }
 
+namespace {
+
+// A plain decimal number as a pupil types it: digits with at most one decimal point or comma and a
+// minus in front ("0.45", "0,450", "-3", ".5"); its value, or nothing for any other text.
+std::optional<double> plainDecimal(const QString &word)
+{
+    static const QRegularExpression kPlain(QStringLiteral("^-?(\\d+[.,]?\\d*|[.,]\\d+)$"));
+    if (!kPlain.match(word).hasMatch())
+        return std::nullopt;
+    QByteArray digits = word.toLatin1();
+    digits.replace(',', '.');
+    double value = 0;
+    const char *end = digits.constData() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.constData(), end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+// One word of an answer as a teacher reads it: case and ё do not count; in a word with a digit (a
+// power of ten such as "7*Е-36") the Latin e is the Cyrillic е it looks like.
+QString teacherWord(const QString &word)
+{
+    QString out = word.toLower();
+    out.replace(QChar(u'ё'), QChar(u'е'));
+    if (std::any_of(out.cbegin(), out.cend(), [](QChar c) { return c.isDigit(); }))
+        out.replace(QLatin1Char('e'), QChar(u'е'));
+    return out;
+}
+
+bool sameWord(const QString &typed, const QString &expected)
+{
+    const std::optional<double> a = plainDecimal(typed);
+    const std::optional<double> b = plainDecimal(expected);
+    if (a && b)
+        return *a == *b;   // equal values, whatever zeros or separator: "0.450" is "0.45"
+    return teacherWord(typed) == teacherWord(expected);
+}
+
+} // namespace
+
 bool isRightAnswer(const QString &typed, const QString &expected)
 {
-    return typed == expected;
+    // Blanks around the answer do not count, a run of blanks is one blank.
+    const QStringList typedWords = typed.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList expectedWords = expected.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (typedWords.isEmpty() || typedWords.size() != expectedWords.size())
+        return false;
+    for (qsizetype i = 0; i < typedWords.size(); ++i)
+        if (!sameWord(typedWords[i], expectedWords[i]))
+            return false;
+    return true;
 }
 
 } // namespace lucheved

@@ -1,7 +1,7 @@
 #pragma once
 // The problem banks of the three problem sets: for each of two variants six problems (five regular
 // ones and the extra problem), each a text shown to the pupil and the answer text the typed answer
-// must equal character by character, and the two texts of the constants label. The banks are
+// is judged against, and the two texts of the constants label. The banks are
 // fixed data, the same for every attempt of a run.
 
 #include <QString>
@@ -32,8 +32,11 @@ const ProblemBank &waveOpticsBank();
 const ProblemBank &quantumPhysicsBank();
 const ProblemBank &refractionBank();
 
-// A typed answer is right only when it equals the stored one exactly: case-sensitive, no blanks
-// trimmed, no numeric tolerance ("1,49" and "1.49 " are not "1.49").
+// A typed answer is judged as a teacher reads it: blanks around it do not count and a run of blanks
+// inside it is one blank; word by word, two plain decimals are right when their values are equal,
+// with a point or a comma ("0,450" is "0.45", "1.5" is not "1.49"); other words ignore case and
+// read ё as е, and in a word with a digit the Latin E of a power of ten is the Cyrillic Е.
+// Nothing else is loosened: no tolerance, no missing or extra word.
 bool isRightAnswer(const QString &typed, const QString &expected);
 
 } // namespace lucheved
