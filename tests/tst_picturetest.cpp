@@ -238,10 +238,13 @@ private slots:
             QCOMPARE(fromQColor(text1()->palette().color(QPalette::Text)), colours::Red);
             QVERIFY(!resultButton()->isVisible());
             QVERIFY(!scroll()->isVisible());
+            // The yellow arrows point at the scroll bar: they go with it.
+            QVERIFY(!get<QWidget>("Image6")->isVisible());
             // Out to the menu and in again: the scroll bar is back for the next round.
             clickBackground();
             openFromMenu();
             QVERIFY(scroll()->isVisible());
+            QVERIFY(get<QWidget>("Image6")->isVisible());
         }
     }
 

@@ -199,6 +199,25 @@ private slots:
                               QStringLiteral("|Ответ к задаче № 4"), QStringLiteral("|Ответ к задаче № 5")}));
     }
 
+    // A new attempt takes the previous pupil's mark off the screen; a start refused by Cancel
+    // leaves the attempt, and its mark, as they were.
+    void aNewAttemptClearsThePreviousMark_data() { threeWindows_data(); }
+    void aNewAttemptClearsThePreviousMark()
+    {
+        QFETCH(QString, name);
+        open(name);
+        start(QStringLiteral("Петя"), QStringLiteral("1"));
+        answerFive(1, 2);
+        click(QStringLiteral("Command2"));
+        const QString mark = label2();
+        QVERIFY(mark.startsWith(QStringLiteral("Оценка")));
+        start(QStringLiteral("Маша"), QString());
+        QCOMPARE(label2(), mark);
+        start(QStringLiteral("Маша"), QStringLiteral("2"));
+        QCOMPARE(label2(), QString());
+        QCOMPARE(text1()->toPlainText(), kStartIntro);
+    }
+
     // Errors, then a right extra problem raises the mark by one; a second try replaces the first.
     void errorsThenTheExtraProblem_data() { threeWindows_data(); }
     void errorsThenTheExtraProblem()
@@ -516,7 +535,8 @@ private slots:
     }
 
     // The variant prompt cannot trap a pupil: a choice that is no variant ends the start without an
-    // attempt, and the window stays exactly as it was (here: after a marked attempt).
+    // attempt, and the window stays as it was (here: after a marked attempt) but for a short line
+    // that says why, where something was typed.
     void aChoiceThatIsNoVariant_data()
     {
         QTest::addColumn<QString>("choice");
@@ -542,8 +562,14 @@ private slots:
         platform->promptsSeen.clear();
         start(QStringLiteral("Чужое имя"), choice);
         QCOMPARE(platform->promptsSeen, (QStringList{kNamePrompt, kVariantPrompt}));
-        QCOMPARE(text1()->toPlainText(), markText);
-        checkText1Style(colours::Red, 28);
+        // Cancel (or blanks) says nothing; anything typed is told in one short line.
+        if (choice.trimmed().isEmpty()) {
+            QCOMPARE(text1()->toPlainText(), markText);
+            checkText1Style(colours::Red, 28);
+        } else {
+            QCOMPARE(text1()->toPlainText(), QStringLiteral("Такого варианта нет: введите 1 или 2 (или 3)."));
+            checkText1Style(colours::Black, 14);
+        }
         QCOMPARE(label2(), markLabel);
         QCOMPARE(label(QStringLiteral("Label3"))->text(), QStringLiteral("Вариант 1"));
         QVERIFY(visible(QStringLiteral("Command2")));

@@ -458,18 +458,25 @@ private slots:
         QCOMPARE(textColourOf(label("Label1")), colours::Black);
     }
 
-    void afterClearTheDemonstrationsNextStartOnlyStops()
+    // "Очистить" in the demonstration leaves it ready to go: the first "Пуск" after it starts the
+    // cycle (and names the halves), and the next press stops it.
+    void afterClearTheDemonstrationsFirstStartStarts()
     {
         openDemonstration();
         click("Command2");
         QVERIFY(window->state().started);
-        click("Command3");   // performs the stop steps only
-        QCOMPARE(window->control<QPushButton>("Command3")->text(), QStringLiteral("Пуск"));
-        QVERIFY(label("Label3")->isHidden());
-        QCOMPARE(platform->waitCount, 0);
-        atWait(1, [this] { click("Command3"); });
+        QString captionWhileRunning;
+        atWait(1, [&] {
+            captionWhileRunning = window->control<QPushButton>("Command3")->text();
+            QCOMPARE(label("Label3")->text(), QStringLiteral("Спектр  поглощения"));
+            click("Command3");
+        });
         click("Command3");
         QCOMPARE(platform->waitCount, 1);
+        QCOMPARE(captionWhileRunning, QStringLiteral("Стоп"));
+        QCOMPARE(window->control<QPushButton>("Command3")->text(), QStringLiteral("Пуск"));
+        QVERIFY(label("Label3")->isHidden());
+        QVERIFY(!window->state().running);
     }
 
     void clearInTheLabWorkShowsTheLabInstruction()
@@ -534,11 +541,14 @@ private slots:
         atWait(1, [&] {
             firstWait = states();
             QCOMPARE(label("Label1")->text(), kMixtureHint);
+            // The mixture's boxes, ticked and unticked by the exercise, name no gas before the answer.
+            QCOMPARE(label("Label3")->text(), QString());
             box("Check1")->setChecked(true);
             box("Check11")->setChecked(true);
         });
         atWait(2, [&] {
             secondWait = states();
+            QCOMPARE(label("Label3")->text(), QString());
             window->findChild<QPushButton *>(endedBy)->click();
         });
         click("Command1");
@@ -648,7 +658,7 @@ private slots:
         platform->randomValues = {0.0};
         atWait(1, [] { WindowRegistry::get().quit(); });
         click("Command1");
-        QCOMPARE(label("Label3")->text(), QStringLiteral(" Kr"));   // the last box the first cycle unticked
+        QCOMPARE(label("Label3")->text(), QString());   // no gas named: the exercise had not ended
         QCOMPARE(platform->waitCount, 1);
     }
 

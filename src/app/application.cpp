@@ -68,6 +68,8 @@ void describeProgram()
     QCoreApplication::setOrganizationName(QStringLiteral("Lucheved"));
     QCoreApplication::setApplicationName(QStringLiteral("Lucheved"));
     QCoreApplication::setApplicationVersion(programVersion());
+    // What dialogs and the desktop call the program: its Russian name, not the settings folder's.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Лучевед"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lucheved.Lucheved"));
     loadQtTranslations();
 }

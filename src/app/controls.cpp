@@ -78,7 +78,20 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+// The second click of a double click arrives as a press and then this event: it clicks nothing.
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    event->accept();
+}
+
 ClickableImage::ClickableImage(QWidget *parent) : QWidget(parent) {}
+
+void ClickableImage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    event->accept();
+}
 
 bool isClickKey(const QKeyEvent *event)
 {

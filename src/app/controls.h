@@ -83,6 +83,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;  // the second click is none
     void keyPressEvent(QKeyEvent *event) override;   // Space and Enter click
     void paintEvent(QPaintEvent *event) override;    // the focus frame
 private:
@@ -109,6 +110,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;  // the second click is none
     void keyPressEvent(QKeyEvent *event) override;
 private:
     QImage m_image;

@@ -1,12 +1,56 @@
 #include "facestyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 namespace lucheved {
+
+namespace {
+
+// Swallows the second click of a double click on a button. Qt delivers it as a press, a
+// double-click event and a release; the press has already put the button down, so at the
+// double-click event the button is let up again, and the moves until the release are kept from
+// pushing it down once more. The release then finds the button up and clicks nothing.
+class SecondClickFilter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = static_cast<QAbstractButton *>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            button->setDown(false);
+            m_swallowing = button;
+            return true;
+        case QEvent::MouseMove:
+            return m_swallowing == button;
+        case QEvent::MouseButtonRelease:
+            if (m_swallowing == button)
+                m_swallowing = nullptr;
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QAbstractButton *m_swallowing = nullptr;
+};
+
+SecondClickFilter &secondClickFilter()
+{
+    static SecondClickFilter filter;
+    return filter;
+}
+
+} // namespace
 
 FaceStyle::FaceStyle(QStyle *base)
     : QProxyStyle(base ? base : QStyleFactory::create(QStringLiteral("Fusion")))
@@ -36,6 +80,27 @@ void FaceStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->fillRect(option->rect.adjusted(2, 3, -3, -2), face);
     painter->restore();
+}
+
+QRect FaceStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+void FaceStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QAbstractButton *>(widget))
+        widget->installEventFilter(&secondClickFilter());
+}
+
+void FaceStyle::unpolish(QWidget *widget)
+{
+    if (qobject_cast<QAbstractButton *>(widget))
+        widget->removeEventFilter(&secondClickFilter());
+    QProxyStyle::unpolish(widget);
 }
 
 } // namespace lucheved

@@ -5,12 +5,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <QInputDialog>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 
 namespace lucheved {
@@ -85,11 +89,61 @@ SystemPlatform::SystemPlatform()
 {
 }
 
+namespace {
+const char *const kPromptAvoids = "luchevedPromptAvoids";
+}
+
+void setPromptAvoids(QWidget *window, QWidget *control)
+{
+    window->setProperty(kPromptAvoids, QVariant::fromValue(static_cast<QObject *>(control)));
+}
+
+QPoint promptPlacement(const QSize &frame, const QRect &avoid, const QRect &area)
+{
+    const int gap = 8;
+    const auto fits = [&](const QRect &r) { return area.contains(r); };
+    // Horizontally centred on the text, kept inside the area.
+    const auto clampX = [&](int x) { return std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - frame.width())); };
+    const auto clampY = [&](int y) { return std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())); };
+    const int centredX = clampX(avoid.center().x() - frame.width() / 2);
+    const int centredY = clampY(avoid.center().y() - frame.height() / 2);
+    const QRect candidates[] = {
+        QRect(QPoint(centredX, avoid.bottom() + 1 + gap), frame),
+        QRect(QPoint(centredX, avoid.top() - gap - frame.height()), frame),
+        QRect(QPoint(avoid.right() + 1 + gap, centredY), frame),
+        QRect(QPoint(avoid.left() - gap - frame.width(), centredY), frame),
+    };
+    for (const QRect &r : candidates)
+        if (fits(r))
+            return r.topLeft();
+    QRect centred(QPoint(0, 0), frame);
+    centred.moveCenter(area.center());
+    return centred.topLeft();
+}
+
 QString SystemPlatform::prompt(QWidget *parent, const QString &title, const QString &text)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parent, title, text, QLineEdit::Normal, QString(), &ok);
-    return ok ? answer : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+    dialog.setLabelText(text);
+    dialog.setInputMode(QInputDialog::TextInput);
+    const QWidget *avoid = parent ? qobject_cast<QWidget *>(parent->window()->property(kPromptAvoids).value<QObject *>()) : nullptr;
+    if (avoid && avoid->isVisible() && parent->screen()) {
+        dialog.adjustSize();
+        // The dialog is not shown yet: its frame is taken as thick as its parent's.
+        const QMargins margins = parent->window()->frameGeometry().size() == parent->window()->size()
+                                     ? QMargins()
+                                     : QMargins(parent->window()->geometry().left() - parent->window()->frameGeometry().left(),
+                                                parent->window()->geometry().top() - parent->window()->frameGeometry().top(),
+                                                parent->window()->frameGeometry().right() - parent->window()->geometry().right(),
+                                                parent->window()->frameGeometry().bottom() - parent->window()->geometry().bottom());
+        const QRect avoidRect(avoid->mapToGlobal(QPoint(0, 0)), avoid->size());
+        const QSize frame = dialog.size().grownBy(margins);
+        dialog.move(promptPlacement(frame, avoidRect, parent->screen()->availableGeometry()));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
 }
 
 QString SystemPlatform::chooseFile(QWidget *parent)

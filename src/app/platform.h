@@ -20,7 +20,8 @@ class Platform
 public:
     virtual ~Platform();
 
-    // A modal prompt with a title, a prompt text and an empty edit field; "" on Cancel.
+    // A modal prompt with a title (the program's name when empty), a prompt text and an empty
+    // edit field; "" on Cancel. It opens beside the control the window named to setPromptAvoids.
     virtual QString prompt(QWidget *parent, const QString &title, const QString &text) = 0;
     // The file-open dialog with no filter, title or start folder; "" on Cancel. It can only
     // choose: nothing can be renamed, deleted or created through it.
@@ -59,6 +60,14 @@ public:
 private:
     std::mt19937 m_engine;
 };
+
+// Where a prompt of the given frame size opens so that it does not cover `avoid` (the text it asks
+// about): below it, else above, else to its right, else to its left, each within the area; centred
+// in the area when none fits.
+QPoint promptPlacement(const QSize &frame, const QRect &avoid, const QRect &area);
+
+// Names the control a window's prompts must not cover (the problem text of a problem set).
+void setPromptAvoids(QWidget *window, QWidget *control);
 
 // Runs a local event loop for ms milliseconds of monotonic time, or until quitting. Shared by the
 // system platform and by scripted platforms that wait for real.

@@ -74,6 +74,7 @@ PictureTestWindow::PictureTestWindow()
     hScroll1->setValue(1);
 
     connect(hScroll1, &QScrollBar::valueChanged, this, &PictureTestWindow::hScroll1Change);
+    hScroll1->installEventFilter(this);
     // A tick set from code (the unticking after an answer) shows the answer button as a click does.
     for (QCheckBox *box : checks)
         connect(box, &QCheckBox::toggled, this, &PictureTestWindow::checkClick);
@@ -88,6 +89,15 @@ PictureTestWindow::PictureTestWindow()
     testNumber = 1;
     testErrorCount = picturetest::kTestCount;
     hScroll1->show();
+}
+
+bool PictureTestWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == hScroll1 && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        if (QWidget *arrows = control("Image6"))
+            arrows->setVisible(event->type() == QEvent::ShowToParent);
+    }
+    return FormWindow::eventFilter(watched, event);
 }
 
 QWidget *PictureTestWindow::testPicture(int test) const

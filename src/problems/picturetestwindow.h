@@ -22,6 +22,10 @@ class PictureTestWindow : public FormWindow
 public:
     PictureTestWindow();
 
+protected:
+    // The yellow arrows point at the scroll bar: they show and hide with it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Handlers.
     void hScroll1Change(int value);

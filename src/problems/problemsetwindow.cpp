@@ -28,6 +28,7 @@ const QString kStartIntro = QStringLiteral(
 const QString kHelp = QStringLiteral("Если нет специальных указаний, ответы вводить без пробелов. Желаю успехов!");
 const QString kNamePrompt = QStringLiteral("Ваше имя?");
 const QString kVariantPrompt = QStringLiteral("выберите № варианта (1 или 2) или введите 3");
+const QString kNoSuchVariant = QStringLiteral("Такого варианта нет: введите 1 или 2 (или 3).");
 const QString kAllTriesUsed = QStringLiteral("Вы использовали все попытки для варианта ");
 const QString kDoneForToday = QStringLiteral("На сегодня всё! Жми 'Выход'");
 const QString kRight = QStringLiteral("Верно!");
@@ -60,6 +61,8 @@ ProblemSetWindow::ProblemSetWindow(const QString &name)
     buildControls(this, design.options, design.optionCount);
 
     text1 = control<TextBox>("Text1");
+    // The answer prompts open beside the problem text, never over its last lines.
+    setPromptAvoids(this, text1);
     text1->setFont(text1Font(14.25));
     command1 = control<QPushButton>("Command1");
     command2 = control<QPushButton>("Command2");
@@ -149,6 +152,12 @@ void ProblemSetWindow::command1Click()
             text1->setPalette(paletteBefore);
             text1->setPlainText(textBefore);
             variantLabel->setText(variantCaptionBefore);
+            // Something typed that is no variant ("x", "0", "1.5") is told why nothing started;
+            // Cancel says nothing.
+            if (!choice.trimmed().isEmpty()) {
+                setText1Style(colours::Black, 14);
+                text1->setPlainText(kNoSuchVariant);
+            }
             return;
         }
         variantLabel->setText(QStringLiteral("Вариант") + leadingBlankForm(*number));
@@ -163,6 +172,8 @@ void ProblemSetWindow::command1Click()
 
         pupilName = name;
         variantChoice = choice;
+        // The previous pupil's mark goes with the previous attempt.
+        label2->setText(QString());
         errorCount = 0;
         answeredCount = 0;
         rightCount = 0;

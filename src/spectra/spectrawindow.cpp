@@ -174,24 +174,25 @@ void SpectraWindow::layoutControls()
     applyAnchors(this, kLayout);
 }
 
+bool SpectraWindow::exerciseRunning() const
+{
+    return lines.mixtureMode && running;
+}
+
 void SpectraWindow::checkClick(QCheckBox *b)
 {
-    label3->setText(QLatin1Char(' ') + b->text());
+    // While the pupil recognises a mixture, the boxes the exercise ticks and unticks name no gas.
+    if (!exerciseRunning())
+        label3->setText(QLatin1Char(' ') + b->text());
 }
 
 void SpectraWindow::check4Click(bool ticked)
 {
-    if (ticked) {
-        box("Check1")->setChecked(true);
-        box("Check2")->setChecked(true);
-        box("Check3")->setChecked(true);
-        label3->setText(QStringLiteral(" H") + QStringLiteral(" He") + QStringLiteral(" Na"));
-    } else {
-        box("Check1")->setChecked(false);
-        box("Check2")->setChecked(false);
-        box("Check3")->setChecked(false);
-        label3->setText(QString());
-    }
+    box("Check1")->setChecked(ticked);
+    box("Check2")->setChecked(ticked);
+    box("Check3")->setChecked(ticked);
+    if (!exerciseRunning())
+        label3->setText(ticked ? QStringLiteral(" H") + QStringLiteral(" He") + QStringLiteral(" Na") : QString());
 }
 
 void SpectraWindow::showSlitWidth()
@@ -212,7 +213,9 @@ void SpectraWindow::command3Click()
     cycleDelay = 1;
     lines.mixtureMode = false;
     picture1->show();
-    if (started) {
+    // Stops a running cycle. After "Очистить" in the demonstration the window is set to go
+    // (started) with nothing running yet: the press then starts it.
+    if (started && running) {
         running = false;
         command3->setText(QStringLiteral("Пуск"));
         label3->hide();

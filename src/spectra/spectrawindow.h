@@ -75,6 +75,8 @@ private:
 
     // Handlers.
     void checkClick(QCheckBox *box);                // the gas boxes "H", "He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr"
+    // The gas-mixture exercise is on: the pupil is still to recognise its gases.
+    bool exerciseRunning() const;
     void check4Click(bool ticked);                  // "Смесь газов" (the box Check4)
     void command1Click();                           // "Смесь газов" (the button): the exercise
     void command2Click();                           // "Очистить" / "Ещё раз"
