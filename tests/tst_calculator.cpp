@@ -1,5 +1,5 @@
 // The grating calculator (Form6): the formula from a table, one result per measured colour, the
-// list printed on the window, the count (a huge one must neither hang nor overrun), clearing,
+// list of results, the count (a huge one must neither hang nor overrun), clearing,
 // the inputs it cannot compute with, and the clicks that hide it.
 
 #include "testsupport.h"
@@ -11,7 +11,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 
 using namespace lucheved;
 using namespace lucheved::test;
@@ -36,19 +39,13 @@ void enter(QWidget *w, const QString &y, const QString &d, const QString &x, con
     box(w, "Text6")->setText(n);
 }
 
-// Whether anything is printed on the client area between y and y + 1 (one line of the list),
-// left of the hint label.
-bool linePrinted(DrawingSurface *area, double y)
+// The list of results as the pupil reads it: its lines, or none while it is hidden.
+QStringList listed(QWidget *w)
 {
-    const ScaleMap &m = area->scale();
-    const int top = m.toPixel(0, y).y();
-    const int bottom = m.toPixel(0, y + 1).y();
-    const int right = m.toPixel(25, 0).x();
-    for (int row = top; row < bottom; ++row)
-        for (int c = 0; c < right; ++c)
-            if (area->pixelAtPixel(c, row) == colours::Black)
-                return true;
-    return false;
+    auto *list = w->findChild<QPlainTextEdit *>(QStringLiteral("List1"));
+    if (!list || !list->isVisibleTo(w) || list->toPlainText().isEmpty())
+        return {};
+    return list->toPlainText().split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -170,36 +167,40 @@ private slots:
     void listShowsEveryEntry()
     {
         CalculatorWindow *w = openCalculator();
-        auto *area = w->findChild<DrawingSurface *>(QStringLiteral("ClientArea"));
-        QVERIFY(area);
         enter(w, QStringLiteral("27.5"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("2"));
         click(w, "Command1");
         enter(w, QStringLiteral("30"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("3"));
         click(w, "Command1");
-        QVERIFY(!linePrinted(area, 10));
+        QCOMPARE(listed(w), QStringList());
         click(w, "Command2");
-        QVERIFY(linePrinted(area, 10));
-        QVERIFY(linePrinted(area, 11));
-        QVERIFY(linePrinted(area, 12));
-        QVERIFY(!linePrinted(area, 13));
-        QVERIFY(!linePrinted(area, 9));
-        // The lines read as the list's texts: compare with the same lines printed on a fresh surface.
-        DrawingSurface reference;
-        reference.resize(area->size());
-        reference.setBackColour(area->backColour());
-        reference.setScale(0, 0, 50, 30);
-        reference.setFontSize(12);
-        const float values[3] = {0.55f, 0.55f, 0.6f};
-        for (int i = 1; i <= 3; ++i) {
-            reference.setPosition(0, i + 9);
-            reference.printText({calculator::listLine(i, values[i - 1])});
-        }
+        QCOMPARE(listed(w), (QStringList{QStringLiteral(" 1  -  .55 мкм"), QStringLiteral(" 2  -  .55 мкм"),
+                                         QStringLiteral(" 3  -  .6 мкм")}));
         QCOMPARE(calculator::listLine(3, 0.6f), QStringLiteral(" 3  -  .6 мкм"));
-        const int top = area->scale().toPixel(0, 10).y();
-        const int bottom = area->scale().toPixel(0, 13).y();
-        for (int row = top; row < bottom; ++row)
-            for (int c = 0; c < area->scale().toPixel(25, 0).x(); ++c)
-                QCOMPARE(area->pixelAtPixel(c, row), reference.pixelAtPixel(c, row));
+    }
+
+    // All fifty results can be read, in a list that covers no control of the window and scrolls
+    // to its last line.
+    void fiftyResultsAreAllListedClearOfTheControls()
+    {
+        CalculatorWindow *w = openCalculator();
+        w->show();
+        enter(w, QStringLiteral("27.5"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("1000000"));
+        click(w, "Command1");
+        QCOMPARE(box(w, "Text6")->text(), QStringLiteral(" 50"));   // no more than it keeps
+        click(w, "Command2");
+        const QStringList lines = listed(w);
+        QCOMPARE(lines.size(), 50);
+        QCOMPARE(lines.last(), QStringLiteral(" 50  -  .55 мкм"));
+        auto *list = w->findChild<QPlainTextEdit *>(QStringLiteral("List1"));
+        QVERIFY(w->rect().contains(list->geometry()));
+        for (QWidget *other : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other == list || !other->isVisible() || other->objectName() == QLatin1String("ClientArea"))
+                continue;
+            QVERIFY2(!other->geometry().intersects(list->geometry()), qPrintable(other->objectName()));
+        }
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QVERIFY(list->verticalScrollBar()->maximum() > 0);
+        QVERIFY(list->cursorForPosition(QPoint(4, list->viewport()->height() - 6)).block().text() == lines.last());
     }
 
     void hugeCountStopsAtTheTable_data()
@@ -223,19 +224,16 @@ private slots:
         for (int i = 1; i <= calculator::kTableSize; ++i)
             QCOMPARE(w->wavelengthAt(i), i <= filled ? 0.55f : 0.0f);
         click(w, "Command2");   // lists at most the table
-        auto *area = w->findChild<DrawingSurface *>(QStringLiteral("ClientArea"));
-        QCOMPARE(linePrinted(area, 10), filled > 0);
+        QCOMPARE(listed(w).size(), filled);
     }
 
     void clearingClearsTheWholeTable()
     {
         CalculatorWindow *w = openCalculator();
-        auto *area = w->findChild<DrawingSurface *>(QStringLiteral("ClientArea"));
-        const QImage empty = area->image().copy();
         enter(w, QStringLiteral("27.5"), QStringLiteral("0.01"), QStringLiteral("500"), QStringLiteral("1"), QStringLiteral("5"));
         click(w, "Command1");
         click(w, "Command2");
-        QVERIFY(area->image() != empty);
+        QCOMPARE(listed(w).size(), 5);
         // The count is lowered before clearing: entries 3 … 5 must go all the same.
         box(w, "Text6")->setText(QStringLiteral("2"));
         click(w, "Command1");
@@ -243,7 +241,7 @@ private slots:
         QCOMPARE(box(w, "Text6")->text(), QStringLiteral(" 0"));
         QCOMPARE(box(w, "Text1")->text(), QString());
         QCOMPARE(box(w, "Text3")->text(), QStringLiteral("Результат"));
-        QCOMPARE(area->image(), empty);
+        QCOMPARE(listed(w), QStringList());
         for (int i = 1; i <= calculator::kTableSize; ++i)
             QCOMPARE(w->wavelengthAt(i), 0.0f);
         // With the count at 0, "=" computes nothing.

@@ -66,8 +66,8 @@ private slots:
         QCOMPARE(image->geometry(), QRect(16, 16, 115, 140));
         QWidget *picture = about->findChild<QWidget *>(QStringLiteral("Picture1"));
         QCOMPARE(picture->geometry(), QRect(176, 40, 161, 161));
-        // No real person is named: the contact line is the program's own.
-        QVERIFY(contact->text().contains(QStringLiteral("lucheved")));
+        // No real person is named and no placeholder address: the program's name, version, licence.
+        QCOMPARE(contact->text(), QStringLiteral("Лучевед, версия %1\nЛицензия GNU GPL 3+").arg(programVersion()));
     }
 
     void clickInsideTheTextBoxCloses()

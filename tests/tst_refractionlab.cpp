@@ -281,6 +281,57 @@ private slots:
         QCOMPARE(p->pixelAt(1.48 + 0.3, 38.5), kWhite);
     }
 
+    // The chart is read at a glance: its numbers stand beside the bars, never over them or over
+    // a tick, so every bar is one unbroken colour from its end to n.
+    void chartNumbersLeaveTheBarsWhole()
+    {
+        auto *lab = openLab();
+        const char *legs[][2] = {{"50", "34"}, {"45", "30"}, {"52", "36"}, {"40", "26"}};
+        for (const auto &l : legs)
+            construct(lab, QStringLiteral("60"), QString::fromLatin1(l[0]), QString::fromLatin1(l[1]));
+        click(lab, "Command5");
+        DrawingSurface *p = picture(lab);
+        const auto &table = lab->trialTable();
+        const ScaleMap &m = p->scale();
+        for (int k = 1; k <= table.count(); ++k) {
+            const double n = table.entry(k).n, d = table.entry(k).deltaN;
+            const int row = m.toPixel(n, 4 * k + 0.5).y();
+            const int tick = m.toPixel(n, 0).x();
+            // At least a third of the drawing's width per bar pair: a difference is a length.
+            QVERIFY(m.toPixel(n + d, 0).x() - m.toPixel(n - d, 0).x() > m.width() / 10);
+            for (int c = m.toPixel(n - d, 0).x() + 1; c < m.toPixel(n + d, 0).x() - 1; ++c) {
+                if (std::abs(c - tick) <= 1)
+                    continue;
+                QCOMPARE(p->pixelAtPixel(c, row), c < tick ? kGreen : kRed);
+            }
+            // Its numbers are there, left and right of the bars.
+            const auto inkBetween = [&](int from, int to) {
+                int ink = 0;
+                for (int y = row - 7; y <= row + 7; ++y)
+                    for (int c = from; c < to; ++c)
+                        ink += p->pixelAtPixel(c, y) == kBlack;
+                return ink;
+            };
+            QVERIFY(inkBetween(m.toPixel(n - d, 0).x() - 40, m.toPixel(n - d, 0).x() - 1) > 5);
+            QVERIFY(inkBetween(m.toPixel(n + d, 0).x() + 2, m.toPixel(n + d, 0).x() + 40) > 5);
+        }
+    }
+
+    // The feet of the legs, E and D, are named right of the normal, clear of its numbers on the left.
+    void legFeetAreNamedRightOfTheNormal()
+    {
+        auto *lab = openLab();
+        construct(lab, QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
+        DrawingSurface *p = picture(lab);
+        const ScaleMap &m = p->scale();
+        const double upperY = -std::sqrt(60.0 * 60.0 - 50.0 * 50.0);
+        int right = 0;
+        for (int y = m.toPixel(0, upperY + 3).y(); y < m.toPixel(0, upperY + 3).y() + 14; ++y)
+            for (int c = m.toPixel(3, 0).x(); c < m.toPixel(12, 0).x(); ++c)
+                right += p->pixelAtPixel(c, y) == kBlack;
+        QVERIFY2(right > 5, "the letter E right of the normal");
+    }
+
     void singleTrialChart()
     {
         auto *lab = openLab();
@@ -356,13 +407,16 @@ private slots:
         QCOMPARE(lab->trialTable().count(), 2);
         click(lab, "Command5");
         DrawingSurface *p = picture(lab);
-        QCOMPARE(p->pixelAt(1.40, 8.5), kGreen);      // row 2
-        for (double x : {0.05, 0.5, 1.40})
-            QCOMPARE(p->pixelAt(x, 4.5), kWhite);     // row 1 is empty: no bars
-        QVERIFY(!colourNear(p, 0, 4.5, kBlack));      // and no tick at 0
-        QCOMPARE(p->pixelAt(1.40, 26.5), kGreen);     // the average row at 3 · 2 + 20
-        QCOMPARE(p->pixelAt(1.55, 26.5), kRed);
-        QCOMPARE(p->pixelAt(0.70, 26.5), kWhite);
+        const double n = lab->trialTable().entry(2).n;
+        const double d = lab->trialTable().entry(2).deltaN;
+        QCOMPARE(p->pixelAt(n - d / 2, 8.5), kGreen);      // row 2
+        QCOMPARE(p->pixelAt(n + d / 2, 8.5), kRed);
+        const double left = p->scale().left(), right = p->scale().right();
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(p->pixelAt(left + (right - left) * i / 20, 4.5), kWhite);   // row 1 is empty: no bars
+        QCOMPARE(p->pixelAt(n - d / 2, 26.5), kGreen);     // the average row at 3 · 2 + 20 (average 1.48)
+        QCOMPARE(p->pixelAt(n + d / 2, 26.5), kRed);
+        QCOMPARE(p->pixelAt(n - 1.05 * d, 26.5), kWhite);  // the average 0.74 would lie far left
     }
 
     void clearingKeepsTheValuesHeld()

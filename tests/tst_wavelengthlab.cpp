@@ -4,6 +4,7 @@
 // the tasks, questions and clearing, and every input the formula cannot take.
 
 #include "testsupport.h"
+#include "textfit.h"
 
 #include "app/controls.h"
 #include "assets/calibratedspectra.h"
@@ -697,7 +698,11 @@ private slots:
         QCOMPARE(command1->text(), QStringLiteral("Справка"));
         QCOMPARE(panel->text(), instructionText());
         QVERIFY(panel->text().endsWith(QStringLiteral(" Результаты выпишите в таблицу в мкм. Нажмите кнопку Справка.")));
-        QCOMPARE(panel->font().pixelSize(), uiFontPixels(11));
+        // Asked at 11 pt, it is set a little smaller where that is what the whole text needs,
+        // never below 9 pt: its last line ("кнопку Справка.") is not lost.
+        QVERIFY(panel->font().pixelSize() <= uiFontPixels(11));
+        QVERIFY(panel->font().pixelSize() >= uiFontPixels(9));
+        QVERIFY2(misfits(w).isEmpty(), qPrintable(misfits(w).join(QLatin1Char('\n'))));
         QCOMPARE(textColourOf(panel), colours::Black);
         QCOMPARE(backgroundColourOf(panel), colours::White);
         click(w, "Command5");

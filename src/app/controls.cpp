@@ -4,6 +4,7 @@
 #include "drawing/fonts.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -15,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lucheved {
@@ -40,7 +42,7 @@ void Button::paintEvent(QPaintEvent *)
             const QRect need = QFontMetrics(f).boundingRect(area, flags, caption);
             if (need.width() <= area.width() && need.height() <= area.height())
                 return f.pixelSize();
-            if (f.pixelSize() <= 7)
+            if (f.pixelSize() <= 12)   // 9 pt: no smaller
                 break;
             f.setPixelSize(f.pixelSize() - 1);
         }
@@ -57,7 +59,7 @@ void Button::paintEvent(QPaintEvent *)
     }
     QFont f = font();
     if (f.pixelSize() > 0)
-        f.setPixelSize(size != 0 ? size : 7);
+        f.setPixelSize(size != 0 ? size : std::min(f.pixelSize(), 12));
     painter.setFont(f);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, flags, caption);
@@ -272,6 +274,20 @@ ColorRef textColourOf(const QWidget *w)
 void setFontPoints(QWidget *w, double points)
 {
     w->setFont(uiFont(points));
+}
+
+void setFittingText(QLabel *label, const QString &text, double points)
+{
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    double size = points;
+    for (; size > 9.0; size -= 0.25) {
+        const QRect need = QFontMetrics(uiFont(size)).boundingRect(room, flags, text);
+        if (need.width() <= room.width() && need.height() <= room.height())
+            break;
+    }
+    setFontPoints(label, std::max(size, 9.0));
+    label->setText(text);
 }
 
 QPoint interiorOrigin(const QWidget *w)

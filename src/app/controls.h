@@ -180,4 +180,8 @@ ColorRef backgroundColourOf(const QWidget *w);
 ColorRef textColourOf(const QWidget *w);
 void setFontPoints(QWidget *w, double points);
 
+// Sets the label's text at the largest size from points down to 9 pt (in steps of a quarter point)
+// at which it fits the label, words wrapped; 9 pt when none does. A long message so loses no line.
+void setFittingText(QLabel *label, const QString &text, double points);
+
 } // namespace lucheved

@@ -1,5 +1,7 @@
 #include "infowindows.h"
 
+#include "application.h"
+
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
 #include "windowregistry.h"
@@ -117,7 +119,8 @@ DescriptionWindow::DescriptionWindow()
 
 QString AboutWindow::contactLine()
 {
-    return QStringLiteral("Сайт: lucheved.example.org\nПочта: lucheved@example.org");
+    // The program's own name, version and licence: no address that leads nowhere.
+    return QStringLiteral("Лучевед, версия %1\nЛицензия GNU GPL 3+").arg(programVersion());
 }
 
 AboutWindow::AboutWindow()

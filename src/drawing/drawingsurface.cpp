@@ -456,6 +456,16 @@ const QFont &DrawingSurface::textFont()
     return *m_textFont;
 }
 
+int DrawingSurface::textWidth(const QString &text)
+{
+    return textMetrics().horizontalAdvance(text);
+}
+
+int DrawingSurface::textHeight()
+{
+    return textMetrics().height();
+}
+
 const QFontMetrics &DrawingSurface::textMetrics()
 {
     textFont();

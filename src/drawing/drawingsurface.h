@@ -78,6 +78,10 @@ public:
     void printText(std::initializer_list<PrintItem> items, bool newLine = true);
     void printText(const QList<PrintItem> &items, bool newLine = true);
 
+    // How wide and tall a text printText writes would be, in pixels.
+    int textWidth(const QString &text);
+    int textHeight();
+
     QPointF position() const { return m_position; }
     void setPosition(double x, double y) { m_position = QPointF(x, y); }
     int penWidth() const { return m_penWidth; }

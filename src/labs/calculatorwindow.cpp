@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace lucheved {
@@ -38,6 +39,9 @@ const ControlSpec kControls[] = {
     {"Command2", K::Button, u"Показать все", 360, 136, 113, 33, 9.75, colours::LightCyan},
     {"Command4", K::Button, u"Очистить", 384, 176, 89, 41, 9.75, kLightYellow},
     {"Label7", K::Label, nullptr, 256, 240, 217, 217},
+    // The list of results, in the free part of the window under "=" and the result box. Fifty
+    // lines are taller than the window: the list scrolls.
+    {"List1", K::TextMulti, nullptr, 8, 184, 241, 273, 12},
 };
 
 QLineEdit *researchBox(const char *name)
@@ -64,6 +68,11 @@ CalculatorWindow::CalculatorWindow()
     text4 = control<QLineEdit>("Text4");
     text5 = control<QLineEdit>("Text5");
     text6 = control<QLineEdit>("Text6");
+    list1 = control<QPlainTextEdit>("List1");
+    list1->setReadOnly(true);
+    list1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list1->setAccessibleName(QStringLiteral("Результаты"));
+    list1->hide();
 
     connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &CalculatorWindow::command1Click);
     connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &CalculatorWindow::command2Click);
@@ -103,8 +112,13 @@ void CalculatorWindow::command1Click()
         text3->setText(problemText(r.problem));
         return;
     }
-    // Each empty entry up to n gets the current value; earlier results stay.
+    // Each empty entry up to n gets the current value; earlier results stay. The count box never
+    // shows more than the table keeps.
     const int n = entriesCovered(wavelengthCount);
+    if (wavelengthCount > kTableSize) {
+        wavelengthCount = kTableSize;
+        text6->setText(leadingBlankForm(kTableSize));
+    }
     for (int i = 1; i <= n; ++i) {
         if (wavelengths[size_t(i)] == 0) {
             wavelengths[size_t(i)] = r.value;
@@ -115,12 +129,13 @@ void CalculatorWindow::command1Click()
 
 void CalculatorWindow::command2Click()
 {
-    // One line per entry, one unit apart from y = 10 down; an earlier list is overprinted.
+    // One line per entry; an earlier list is replaced. Nothing to list leaves the list hidden.
     const int n = entriesCovered(wavelengthCount);
-    for (int i = 1; i <= n; ++i) {
-        clientArea->setPosition(0, i + 9);
-        clientArea->printText({listLine(i, wavelengths[size_t(i)])}, true);
-    }
+    QStringList lines;
+    for (int i = 1; i <= n; ++i)
+        lines << listLine(i, wavelengths[size_t(i)]);
+    list1->setPlainText(lines.join(QLatin1Char('\n')));
+    list1->setVisible(n > 0);
 }
 
 void CalculatorWindow::command4Click()
@@ -131,6 +146,8 @@ void CalculatorWindow::command4Click()
     wavelengths.fill(0.0f);
     wavelengthCount = 0;
     text6->setText(leadingBlankForm(0));
+    list1->clear();
+    list1->hide();
     clientArea->clear();
 }
 

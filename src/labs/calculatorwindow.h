@@ -2,13 +2,14 @@
 // Form6, the grating calculator "Калькулятор": λ = 1000 · Y · d / (X · k) µm from the legs X and Y
 // measured in the research window, the grating period d and the order k. It keeps up to 50
 // results, one per measured colour (the research window raises the count with each new Y), and
-// lists them all on its client area.
+// lists them all in a scrolling list beside its controls.
 
 #include "app/formwindow.h"
 
 #include <array>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace lucheved {
 
@@ -37,6 +38,7 @@ private:
     std::array<float, 51> wavelengths{};   // entries 1 … 50
 
     DrawingSurface *clientArea = nullptr;
+    QPlainTextEdit *list1 = nullptr;
     QLineEdit *text1 = nullptr, *text2 = nullptr, *text3 = nullptr, *text4 = nullptr, *text5 = nullptr,
               *text6 = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "drawing/drawingsurface.h"
 #include "model/refraction.h"
 
+#include <algorithm>
+
 namespace lucheved::refraction {
 
 namespace {
@@ -121,14 +123,15 @@ void drawConstruction(DrawingSurface &p, const Construction &c, int &counter)
     segment(p, 0, 0, 1.5 * a, 1.5 * c.upperY, Cyan);
     segment(p, 0, 0, a, c.upperY, Cyan);
     p.line(0, 0, 0, c.upperY, false, Red);
-    label(p, -5, c.upperY + 3, White, "E");
+    // The feet of the legs are named right of the normal: its numbers stand left of it.
+    label(p, 4, c.upperY + 3, White, "E");
 
     segment(p, 0, 0, b, c.lowerY, Cyan);
     label(p, b - 5, c.lowerY - 2, LightGrey, "C");
     segment(p, 0, 0, 1.5 * b, 1.5 * c.lowerY, Cyan);
     segment(p, 0, 0, b, c.lowerY, Cyan);
     p.line(0, 0, 0, c.lowerY, false, Red);
-    label(p, -5, c.lowerY + 3, LightGrey, "D");
+    label(p, 4, c.lowerY + 3, LightGrey, "D");
 }
 
 void setPrismScale(DrawingSurface &p)
@@ -172,19 +175,41 @@ bool drawComparison(DrawingSurface &p, const TrialTable &trials, int &counter)
     const std::optional<double> average = trials.average();
     if (!average)
         return false;
-    p.setScale(0, 0, 5, 40);
+    // The x axis spans the bars themselves, with room at both ends for their numbers, so that a
+    // difference of a few hundredths in n is a visible length.
+    double lo = *average, hi = *average;
+    for (int i = 1; i <= trials.count(); ++i) {
+        const TrialResult &t = trials.entry(i);
+        if (t.stored) {
+            lo = std::min(lo, t.n - t.deltaN);
+            hi = std::max(hi, t.n + t.deltaN);
+        }
+    }
+    const double lastError = trials.entry(trials.lastStored()).deltaN;
+    lo = std::min(lo, *average - lastError);
+    hi = std::max(hi, *average + lastError);
+    const double span = std::max(hi - lo, 0.02);
+    p.setScale(lo - 0.35 * span, 0, hi + 0.35 * span, 40);
     p.clear();
+    const double xPerPixel = (p.scale().right() - p.scale().left()) / std::max(1, p.scale().width());
+    const double gap = 4 * xPerPixel;
 
-    const auto row = [&p](double n, double d, double y, bool isAverage) {
+    // Each number stands clear of the bars and of the tick: n - Δn left of the green bar, n + Δn
+    // right of the red one, n (and "ср.") above the bars, right of the tick.
+    const auto row = [&](double n, double d, double y, bool isAverage) {
         box(p, n, y, n - d, y + 1, Green);
-        p.printText({n - d});
         box(p, n, y, n + d, y + 1, Red);
-        p.printText({n + d});
-        segment(p, n, y + 2, n, y - 1, Black);
+        segment(p, n, y + 1.8, n, y - 0.8, Black);
+        const PrintItem below(n - d), above(n + d), at(n);
+        p.setPosition(n - d - gap - p.textWidth(below.text) * xPerPixel, y - 0.2);
+        p.printText({below});
+        p.setPosition(n + d + gap, y - 0.2);
+        p.printText({above});
+        p.setPosition(n + gap, y - 2.2);
         if (isAverage)
-            p.printText({n, "ср."});
+            p.printText({at, "ср."});
         else
-            p.printText({n});
+            p.printText({at});
     };
 
     for (counter = 1; counter <= trials.count(); ++counter) {
@@ -193,7 +218,6 @@ bool drawComparison(DrawingSurface &p, const TrialTable &trials, int &counter)
         if (t.stored)
             row(t.n, t.deltaN, 4 * counter, false);
     }
-    const double lastError = trials.entry(trials.lastStored()).deltaN;
     row(*average, lastError, 3 * trials.count() + 20, true);
     return true;
 }

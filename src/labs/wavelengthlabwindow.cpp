@@ -364,8 +364,7 @@ void WavelengthLabWindow::showMessage(const QString &text, double points)
 {
     setTextColour(label8, colours::Black);
     setBackgroundColour(label8, colours::White);
-    setFontPoints(label8, points);
-    label8->setText(text);
+    setFittingText(label8, text, points);
 }
 
 void WavelengthLabWindow::command1Click()
