@@ -60,6 +60,9 @@ private:
     std::mt19937 m_engine;
 };
 
+// The login name of the account the program runs under ("" when the system does not say).
+QString accountName();
+
 // Runs a local event loop for ms milliseconds of monotonic time, or until quitting. Shared by the
 // system platform and by scripted platforms that wait for real.
 bool waitWithEventLoop(int ms);
