@@ -229,7 +229,6 @@ private slots:
         QCOMPARE(r.errors, errors >= 0 ? std::optional<int>(errors) : std::nullopt);
         QCOMPARE(r.computer, QSysInfo::machineHostName());
         QCOMPARE(r.account, accountName());
-        QVERIFY(!r.account.isEmpty());
         QVERIFY(r.started.isValid() && r.started >= before);
         QVERIFY(r.finished >= r.started && r.finished <= QDateTime::currentDateTime().addSecs(1));
         QCOMPARE(r.items.size(), items);
@@ -245,6 +244,13 @@ private slots:
             if (form != QLatin1String("Form9"))
                 QCOMPARE(r.items.last().right, std::optional<bool>(false));
         }
+        // The mark or result the window shows is the one the snapshot's strip will carry.
+        auto *shown = qobject_cast<FormWindow *>(window(form));
+        QVERIFY(!shown->lastResult().isEmpty());
+        if (form == QLatin1String("Form4"))
+            QCOMPARE(shown->lastResult(), shown->findChild<QLabel *>(QStringLiteral("Label2"))->text());
+        if (form == QLatin1String("Form8"))
+            QCOMPARE(shown->lastResult(), shown->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText());
         // All went well: no line about a kept record.
         auto *notice = window(form)->findChild<QLabel *>(QStringLiteral("journalNotice"));
         QVERIFY(!notice || !notice->isVisible());

@@ -366,7 +366,11 @@ void WavelengthLabWindow::writeJournal(bool right)
     record.items = journalItems;
     record.errors = int(std::count_if(journalItems.cbegin(), journalItems.cend(),
                                       [](const JournalItem &item) { return !item.right.value_or(false); }));
-    journalSheet.write(record, true, QStringLiteral("λ = ") + text4->text() + QStringLiteral(" мкм: ") + text5->toPlainText());
+    // "Ваше значение 0.55 мкм, верно ( .55 мкм)" or "Ваше значение 0.7 мкм: Вычислите точнее".
+    const QString yours = QStringLiteral("Ваше значение ") + text4->text() + QStringLiteral(" мкм");
+    journalSheet.write(record, true,
+                       right ? yours + QStringLiteral(", верно (") + text5->toPlainText() + QLatin1Char(')')
+                             : yours + QStringLiteral(": ") + text5->toPlainText());
 }
 
 // ---------------------------------------------------------------------------------------------
