@@ -2,6 +2,7 @@
 // Helpers shared by the test programs.
 
 #include "app/application.h"
+#include "app/journalsheet.h"
 #include "app/platform.h"
 #include "scriptedplatform.h"
 #include "app/windowregistry.h"
@@ -26,6 +27,7 @@ inline ScriptedPlatform &freshProgram()
     QStandardPaths::setTestModeEnabled(true);
     WindowRegistry::get().reset();
     WindowRegistry::get().setExitHandler([] {});
+    journalrun::reset();
     auto &platform = static_cast<ScriptedPlatform &>(Platform::install(std::make_unique<ScriptedPlatform>()));
     applyLookAndFeel();
     return platform;

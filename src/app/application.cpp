@@ -2,6 +2,7 @@
 
 #include "drawing/fonts.h"
 #include "facestyle.h"
+#include "journal.h"
 #include "lucheved_version.h"
 #include "windowregistry.h"
 
@@ -96,6 +97,9 @@ void startApplication()
             menu->installEventFilter(new ExitWhenShown(menu));
     }
     WindowRegistry::get().show(QStringLiteral("Form3"));
+    // Records and snapshots that the shared journal folder could not take last time go there now,
+    // once the menu is on screen.
+    QTimer::singleShot(0, qApp, [] { journal::moveKeptFiles(); });
 }
 
 QWidget *window(const QString &name)

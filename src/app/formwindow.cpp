@@ -1,12 +1,17 @@
 #include "formwindow.h"
 
 #include "assets/pictures.h"
+#include "snapshot.h"
 #include "windowregistry.h"
 #include "model/windowtitles.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QShortcut>
+#include <QTimer>
 
 namespace lucheved {
 
@@ -19,6 +24,57 @@ FormWindow::FormWindow(const QString &name, int clientWidth, int clientHeight)
     // Smaller than designed, controls ("Выход" among them) would go out of reach.
     setMinimumSize(clientWidth, clientHeight);
     setAttribute(Qt::WA_QuitOnClose, false);
+
+    // The picture of the window that lab work 6 asks the pupil to keep, in one key.
+    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::Key_F12)}) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &FormWindow::takeSnapshot);
+    }
+}
+
+void FormWindow::showNotice(const QString &text)
+{
+    if (!m_notice) {
+        m_notice = new QLabel(this);
+        m_notice->setObjectName(QStringLiteral("journalNotice"));
+        m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_notice->setAutoFillBackground(true);
+        m_notice->setTextFormat(Qt::PlainText);
+        QPalette p = m_notice->palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 225));
+        p.setColor(QPalette::WindowText, Qt::black);
+        m_notice->setPalette(p);
+        m_notice->setContentsMargins(6, 2, 6, 2);
+        m_noticeTimer = new QTimer(this);
+        m_noticeTimer->setSingleShot(true);
+        connect(m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
+    }
+    // One line: a long path loses its middle, the whole of it is on the tooltip.
+    const int room = qMax(80, width() - 24);
+    m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    m_notice->setToolTip(text);
+    m_notice->adjustSize();
+    m_notice->move(4, qMax(0, height() - m_notice->height() - 4));
+    m_notice->raise();
+    m_notice->show();
+    m_noticeTimer->start(6000);
+}
+
+void FormWindow::takeSnapshot()
+{
+    // The notice of an earlier snapshot is no part of what the pupil is keeping.
+    if (m_notice)
+        m_notice->hide();
+    const journal::Saved saved = saveSnapshot(*this);
+    if (!saved.saved) {
+        showNotice(saved.message);
+        return;
+    }
+    QString line = QStringLiteral("Снимок окна сохранён: ") + QDir::toNativeSeparators(saved.path);
+    if (saved.kept)
+        line += QStringLiteral(" (на этом компьютере: общая папка недоступна)");
+    showNotice(line);
 }
 
 ClickableImage *FormWindow::addMarkPicture(const char *name, int x, int y, QWidget *parent)

@@ -2,11 +2,15 @@
 // The base of every top-level window: its registry name as objectName, its title (from the one
 // table of titles, "Исследование — Лучевед"), its design
 // client size, a background click (a left click on the window itself, not on a control) and the
-// close box (closing the menu quits, closing any other window hides it).
+// close box (closing the menu quits, closing any other window hides it); and the snapshot key
+// (Ctrl+S or F12 saves a picture of the window into the class journal).
 
 #include "controls.h"
 
 #include <QWidget>
+
+class QLabel;
+class QTimer;
 
 namespace lucheved {
 
@@ -27,6 +31,17 @@ public:
     // The small mark picture that opens the about window (within the interior of parent if given).
     ClickableImage *addMarkPicture(const char *name, int x, int y, QWidget *parent = nullptr);
 
+    // The last mark or result the window showed, written on the strip under a snapshot.
+    void setLastResult(const QString &text) { m_lastResult = text; }
+    QString lastResult() const { return m_lastResult; }
+
+    // One line at the foot of the window for a few seconds (where a snapshot went, a record kept
+    // on this computer). It takes no clicks, so the controls under it stay usable.
+    void showNotice(const QString &text);
+
+    // Saves a picture of the window with the strip under it (Ctrl+S, F12) and says where.
+    void takeSnapshot();
+
 signals:
     void backgroundClicked();
 
@@ -40,6 +55,9 @@ protected:
 
 private:
     bool m_pressed = false;
+    QString m_lastResult;
+    QLabel *m_notice = nullptr;
+    QTimer *m_noticeTimer = nullptr;
 };
 
 } // namespace lucheved

@@ -17,6 +17,11 @@
 #include <algorithm>
 #include <chrono>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace lucheved {
 
 namespace {
@@ -173,6 +178,18 @@ QDate SystemPlatform::today()
 double SystemPlatform::random()
 {
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
+}
+
+QString accountName()
+{
+#ifdef Q_OS_UNIX
+    // The account database first: the environment may be missing or say something else under sudo.
+    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_name && *entry->pw_name)
+        return QString::fromLocal8Bit(entry->pw_name);
+    return qEnvironmentVariable("USER");
+#else
+    return qEnvironmentVariable("USERNAME");
+#endif
 }
 
 bool SystemPlatform::wait(int ms)

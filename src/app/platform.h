@@ -69,6 +69,9 @@ QPoint promptPlacement(const QSize &frame, const QRect &avoid, const QRect &area
 // Names the control a window's prompts must not cover (the problem text of a problem set).
 void setPromptAvoids(QWidget *window, QWidget *control);
 
+// The login name of the account the program runs under ("" when the system does not say).
+QString accountName();
+
 // Runs a local event loop for ms milliseconds of monotonic time, or until quitting. Shared by the
 // system platform and by scripted platforms that wait for real.
 bool waitWithEventLoop(int ms);

@@ -279,10 +279,21 @@ void RefractionLabWindow::command1Click()
             showResult(indexText(indexN));
             drawConstruction(*picture1, {radius, upperLeg, upperY, lowerLeg, lowerY, indexN}, stepCounter);
             relError = relativeError(upperLeg, lowerLeg);
-            trials.store(indexN, upperLeg, lowerLeg);
+            writeJournal(trials.store(indexN, upperLeg, lowerLeg));
         }
     }
     missingDataCheck();
+}
+
+void RefractionLabWindow::writeJournal(int entry)
+{
+    const refraction::TrialResult &trial = trials.entry(entry);
+    // The lengths as the pupil typed them, in millimetres.
+    const QString measured = QStringLiteral("R = %1; a = %2; b = %3").arg(text1->text(), text2->text(), text3->text());
+    journalItems.append({int(journalItems.size()) + 1, measured, std::nullopt, trial.n, trial.deltaN});
+    JournalRecord record;
+    record.items = journalItems;
+    journalSheet.write(record, true, indexText(trial.n) + QStringLiteral("; Δn =") + leadingBlankForm(trial.deltaN));
 }
 
 // ---------------------------------------------------------------------------------------------

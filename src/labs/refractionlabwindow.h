@@ -6,6 +6,7 @@
 // a press on the drawing shows the rays for a random index for the pupil to measure.
 
 #include "app/formwindow.h"
+#include "app/journalsheet.h"
 #include "drawing/colorref.h"
 #include "model/refraction.h"
 
@@ -57,6 +58,8 @@ private:
     void upperLegEntry();
     void lowerLegEntry();
     void missingDataCheck();
+    // Adds the trial stored in entry to this sitting's record in the class journal and writes it.
+    void writeJournal(int entry);
     void runPrismAnimation();
     void showMessage(const QString &text);
     void showResult(const QString &text);
@@ -76,6 +79,9 @@ private:
     int stepCounter = 0;
     ColorRef rayColor = 0;
     double delayFactor = 1;
+    // This sitting's record in the class journal: every check or trial so far.
+    JournalSheet journalSheet{this};
+    QList<JournalItem> journalItems;
 
     DrawingSurface *picture1 = nullptr;
     DrawingSurface *picture2 = nullptr;

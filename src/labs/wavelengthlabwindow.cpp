@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lucheved {
@@ -347,6 +348,7 @@ void WavelengthLabWindow::check(bool byEnter)
         } else {
             text5->setPlainText(QStringLiteral("Вычислите точнее"));
         }
+        writeJournal(accepted(pupilNm / 1000, computedWavelength));
         // The pupil's line in the lower half, in the colour of the spectrum at that wavelength.
         if (drawable(pupilNm)) {
             picture1->plot(pupilNm, 0, ColorRef(pupilColor));
@@ -355,6 +357,20 @@ void WavelengthLabWindow::check(bool byEnter)
         picture1->setPenWidth(1);
     }
     label7->setText(comparisonSign(pupilNm / 1000, computedWavelength));
+}
+
+void WavelengthLabWindow::writeJournal(bool right)
+{
+    journalItems.append({int(journalItems.size()) + 1, text4->text(), right, {}, {}});
+    JournalRecord record;
+    record.items = journalItems;
+    record.errors = int(std::count_if(journalItems.cbegin(), journalItems.cend(),
+                                      [](const JournalItem &item) { return !item.right.value_or(false); }));
+    // "Ваше значение 0.55 мкм, верно ( .55 мкм)" or "Ваше значение 0.7 мкм: Вычислите точнее".
+    const QString yours = QStringLiteral("Ваше значение ") + text4->text() + QStringLiteral(" мкм");
+    journalSheet.write(record, true,
+                       right ? yours + QStringLiteral(", верно (") + text5->toPlainText() + QLatin1Char(')')
+                             : yours + QStringLiteral(": ") + text5->toPlainText());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // the two coincide.
 
 #include "app/formwindow.h"
+#include "app/journalsheet.h"
 #include "drawing/colorref.h"
 
 #include <QString>
@@ -46,6 +47,8 @@ private:
     void scaleRoutine();
     void check(bool byEnter);
     void showSlitWidth();
+    // Adds the check to this sitting's record in the class journal and writes it.
+    void writeJournal(bool right);
     void showMessage(const QString &text, double points);
     ColorRef spectrumColourAt(double nm) const;
 
@@ -62,6 +65,9 @@ private:
     // The scale variant drawn on the white strip, -1 while it is empty: b is read on the scale
     // as it is drawn.
     int drawnVariant = -1;
+    // This sitting's record in the class journal: every check or trial so far.
+    JournalSheet journalSheet{this};
+    QList<JournalItem> journalItems;
 
     DrawingSurface *picture1 = nullptr;
     DrawingSurface *picture2 = nullptr;

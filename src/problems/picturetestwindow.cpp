@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 
 namespace lucheved {
 
@@ -163,6 +164,13 @@ void PictureTestWindow::command1Click()
         }
         if (right)
             text1->setPlainText(QStringLiteral("Верно!"));
+        if (testAnsweredCount == 0)
+            journalSheet.begin();
+        QStringList numbers;
+        for (int k = 0; k < picturetest::kBoxCount; ++k)
+            if (ticked[std::size_t(k)])
+                numbers << QString::number(k + 1);
+        testAnswers[std::size_t(testNumber)] = numbers.join(QStringLiteral(", "));
         recordVerdict(right);
     }
     // Unticking raises the boxes' click, which shows this button again: it is hidden after.
@@ -175,9 +183,16 @@ void PictureTestWindow::command1Click()
 
 void PictureTestWindow::command2Click()
 {
-    setText(QStringLiteral("Оценка ") + leadingBlankForm(testRightCount) + QStringLiteral(" ошибок - ")
-                + leadingBlankForm(testErrorCount),
-            colours::Red);
+    const QString result = QStringLiteral("Оценка ") + leadingBlankForm(testRightCount) + QStringLiteral(" ошибок - ")
+                           + leadingBlankForm(testErrorCount);
+    setText(result, colours::Red);
+    JournalRecord record;
+    for (int t = 1; t <= picturetest::kTestCount; ++t)
+        record.items.append({t, testAnswers[std::size_t(t)], testVerdicts[std::size_t(t)] > 0, {}, {}});
+    record.mark = testRightCount;
+    record.errors = testErrorCount;
+    journalSheet.write(record, true, result);
+    testAnswers.fill(QString());
     testRightCount = 0;
     testErrorCount = picturetest::kTestCount;
     testAnsweredCount = 0;

@@ -5,6 +5,7 @@
 // answered "Результат" gives the mark (the number of right answers) and the number of errors.
 
 #include "app/formwindow.h"
+#include "app/journalsheet.h"
 
 #include <array>
 
@@ -50,6 +51,9 @@ private:
     int testErrorCount = 5;      // five minus the right answers: the errors once all five are in
     // The verdict of each test 1 … 5 in this round: 0 not answered, 1 right, -1 wrong.
     std::array<int, 6> testVerdicts{};
+    // The numbers ticked for each test 1 … 5 in this round, as the journal shows them ("1, 3").
+    std::array<QString, 6> testAnswers{};
+    JournalSheet journalSheet{this};
 
     std::array<QCheckBox *, 4> checks{};
     QPushButton *command1 = nullptr, *command2 = nullptr;

@@ -180,6 +180,8 @@ void ProblemSetWindow::command1Click()
         command2->hide();
         command4->hide();
         if (*number < 3) {
+            journalrun::setPupilName(name);
+            journalSheet.begin();
             std::fill(std::begin(typedAnswers), std::end(typedAnswers), QString());
             for (int k = 1; k <= 5; ++k)
                 options[k]->setVisible(true);
@@ -260,6 +262,19 @@ void ProblemSetWindow::command2Click()
     setText1Style(colours::Red, 28);
     text1->setPlainText(pupilName + QLatin1Char(' ') + mark);
     command4->setVisible(rightCount < 5);
+    writeJournal(v, last, mark);
+}
+
+void ProblemSetWindow::writeJournal(int v, int last, const QString &mark)
+{
+    JournalRecord record;
+    record.pupil = pupilName;
+    record.variant = v;
+    for (int i = 1; i <= last; ++i)
+        record.items.append({i, typedAnswers[i], isRightAnswer(typedAnswers[i], bank->answerOf(v, i)), {}, {}});
+    record.mark = rightCount;
+    record.errors = errorCount;
+    journalSheet.write(record, false, mark);
 }
 
 void ProblemSetWindow::command5Click()

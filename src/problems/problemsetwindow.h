@@ -6,6 +6,7 @@
 // problem. The windows differ only in their design and problem bank.
 
 #include "app/formwindow.h"
+#include "app/journalsheet.h"
 
 #include <QString>
 
@@ -43,6 +44,8 @@ private:
     // Shown when a problem is asked for while no variant is chosen.
     void askToStartFirst();
     QString promptFor(const QString &text);
+    // Writes the attempt into the class journal (rewritten when the extra problem changes the mark).
+    void writeJournal(int v, int last, const QString &mark);
 
     const ProblemSetDesign &design;
     const ProblemBank *bank = nullptr;
@@ -57,6 +60,7 @@ private:
     int errorCount = 0;
     QString typedAnswers[16];      // entries 1 … 15; 1 … 6 are used
     bool constantsToggle = true;
+    JournalSheet journalSheet{this};
 
     TextBox *text1 = nullptr;
     QPushButton *command1 = nullptr, *command2 = nullptr, *command4 = nullptr;

@@ -1,0 +1,58 @@
+#pragma once
+// The class journal's files: records and snapshots written whole into the journal folder, or kept
+// on this computer when that folder cannot be written, and moved there at the next start. Nothing
+// here touches a widget, so the writer tool of the tests uses the same code as the program.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace lucheved::journal {
+
+// Where one file went.
+struct Saved {
+    bool saved = false;    // written somewhere
+    bool kept = false;     // written to this computer's own folder instead of the journal folder
+    QString path;          // the file written (empty when nothing could be written)
+    QString message;       // the one line the window shows; empty when all went as it should
+};
+
+// The line shown when a file went to this computer's folder instead of the shared one.
+QString keptLocallyText();
+// The line shown when no folder could take the file; the lesson goes on without it.
+QString notSavedText();
+
+// Writes bytes to path whole: into a temporary file beside it, then renamed over it, so a reader
+// never sees half a file and a write cut off leaves the old file (or none). midway, when given,
+// runs after the first half of the bytes is written (the writer tool stops there to be killed).
+bool writeAtomically(const QString &path, const QByteArray &bytes, const std::function<void()> &midway = {});
+
+// A record file name for a record finished at time, unique to this computer and process: the
+// computer's name, the process id and a counter that only grows.
+QString newRecordFileName(const QDateTime &time);
+
+// Writes (or rewrites) the record file fileName into the journal folder; when that fails, into
+// this computer's own folder. A copy kept locally by an earlier write of the same record is
+// removed once the journal folder takes it, so a record is never in both places.
+Saved saveRecord(const QString &fileName, const QByteArray &bytes);
+
+// Writes a new file under subfolder (relative, already safe) of the journal folder, or of this
+// computer's own folder when that fails, never over an older file: "name.png", "name-2.png" …
+Saved saveNewFile(const QString &subfolder, const QString &baseName, const QString &suffix, const QByteArray &bytes);
+
+// Moves the records and snapshots kept in this computer's own folder into the journal folder when
+// that is another folder and can be written. Each file is copied whole first and removed only
+// then, so none is lost if the move is cut off. Returns how many files moved.
+int moveKeptFiles();
+
+// The record files of a folder (*.json, sorted): a temporary file of an unfinished write is not
+// one of them.
+QStringList recordFiles(const QString &folder);
+
+// The name of this computer as the network knows it.
+QString computerName();
+
+} // namespace lucheved::journal

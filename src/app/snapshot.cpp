@@ -1,0 +1,62 @@
+#include "snapshot.h"
+
+#include "formwindow.h"
+#include "journalsheet.h"
+#include "drawing/fonts.h"
+#include "model/journalrecord.h"
+#include "model/windowtitles.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPixmap>
+
+namespace lucheved {
+
+QImage snapshotImage(FormWindow &window, const QString &pupil, const QDateTime &time)
+{
+    const QPixmap grabbed = window.grab();
+    const qreal ratio = grabbed.devicePixelRatio();
+    const int strip = qRound(kSnapshotStripHeight * ratio);
+    QImage image(grabbed.width(), grabbed.height() + strip, QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPixmap(QPoint(0, 0), grabbed);
+    // A thin line between the window and the strip, so the strip is not read as part of it.
+    painter.fillRect(QRect(0, grabbed.height(), image.width(), qMax(1, qRound(ratio))), QColor(128, 128, 128));
+
+    QFont font = uiFont(9.75);
+    font.setPixelSize(qMax(8, qRound(14 * ratio)));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int margin = qRound(6 * ratio);
+    const QRect first(margin, grabbed.height() + qRound(3 * ratio), image.width() - 2 * margin, qRound(19 * ratio));
+    const QRect second = first.translated(0, qRound(20 * ratio));
+    const QString who = pupil.isEmpty() ? QStringLiteral("Ученик не назван") : pupil;
+    const QString line1 = who + QStringLiteral("   ") + time.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    QString line2 = window.windowTitle();
+    if (!window.lastResult().isEmpty())
+        line2 += QStringLiteral("   ") + window.lastResult();
+    const QFontMetrics metrics(font);
+    painter.drawText(first, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(line1, Qt::ElideRight, first.width()));
+    painter.drawText(second, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(line2, Qt::ElideRight, second.width()));
+    painter.end();
+    return image;
+}
+
+journal::Saved saveSnapshot(FormWindow &window)
+{
+    const QString pupil = journalrun::askedPupilName(&window);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QImage image = snapshotImage(window, pupil, now);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString work = windowWork(window.objectName());
+    const QString baseName = safeFolderName(work.isEmpty() ? programDisplayName() : work) + QLatin1Char('_')
+                             + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    return journal::saveNewFile(safeFolderName(pupil), baseName, QStringLiteral("png"), bytes);
+}
+
+} // namespace lucheved

@@ -1,0 +1,68 @@
+// A test-support tool, never part of the program: writes N journal records into a folder through
+// the program's own atomic write, as one of many computers of a class would.
+//   journalwriter <folder> <count> <writer>   writes count records of pupil "writer <writer>"
+//   journalwriter <folder> --stall            starts one large record, prints "midway" when half
+//                                             of it is written, and waits there to be killed
+
+#include "app/journal.h"
+#include "model/journalrecord.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace lucheved;
+
+namespace {
+
+JournalRecord recordOf(const QString &pupil, int number, int items)
+{
+    JournalRecord r;
+    r.program = QStringLiteral("Лучевед");
+    r.version = QStringLiteral("test");
+    r.work = QStringLiteral("Тест: спектры");
+    r.pupil = pupil;
+    r.variant = number;
+    r.started = QDateTime::currentDateTime();
+    r.finished = r.started;
+    r.computer = journal::computerName();
+    for (int i = 1; i <= items; ++i)
+        r.items.append({i, QStringLiteral("ответ %1").arg(i), i % 2 == 0, {}, {}});
+    r.mark = 5;
+    r.errors = 0;
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 2;
+    const QDir folder(args.at(1));
+    if (args.at(2) == QLatin1String("--stall")) {
+        const JournalRecord r = recordOf(QStringLiteral("stalled"), 1, 20000);
+        const QString path = folder.filePath(journal::newRecordFileName(r.finished));
+        journal::writeAtomically(path, recordBytes(r), [] {
+            std::puts("midway");
+            std::fflush(stdout);
+            for (;;)
+                QThread::sleep(1);
+        });
+        return 1;   // never reached: the test kills the writer midway
+    }
+    if (args.size() < 4)
+        return 2;
+    const int count = args.at(2).toInt();
+    const QString pupil = QStringLiteral("writer ") + args.at(3);
+    for (int i = 1; i <= count; ++i) {
+        const JournalRecord r = recordOf(pupil, i, 6);
+        if (!journal::writeAtomically(folder.filePath(journal::newRecordFileName(r.finished)), recordBytes(r)))
+            return 1;
+    }
+    return 0;
+}
