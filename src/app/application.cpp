@@ -2,6 +2,7 @@
 
 #include "drawing/fonts.h"
 #include "facestyle.h"
+#include "journalwindow.h"
 #include "lucheved_version.h"
 #include "windowregistry.h"
 
@@ -94,6 +95,19 @@ void startApplication()
             menu->installEventFilter(new ExitWhenShown(menu));
     }
     WindowRegistry::get().show(QStringLiteral("Form3"));
+}
+
+bool startJournalApplication()
+{
+    describeProgram();
+    applyLookAndFeel();
+    JournalWindow *journal = openJournal(nullptr);
+    if (!journal)
+        return false;
+    // No menu behind it: when the teacher closes the view, the program ends.
+    if (qApp)
+        QObject::connect(journal, &QObject::destroyed, qApp, [] { QCoreApplication::exit(0); });
+    return true;
 }
 
 QWidget *window(const QString &name)
