@@ -52,6 +52,13 @@ QStringList surnames(const QList<JournalEntry> &entries)
     return names;
 }
 
+// Types a text key by key, as a keyboard with Russian letters does (QTest::keyClicks takes Latin letters only).
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 QColor pixelOf(QWidget *w, const QPoint &p)
 {
     return w->grab().toImage().pixelColor(p);
@@ -87,6 +94,9 @@ class TstJournalView : public QObject
     }
 
 private slots:
+    // The program's own settings file (in test mode), the one the master code and the folder are read from.
+    void initTestCase() { describeProgram(); }
+
     void init()
     {
         m_platform = &freshProgram();
@@ -156,6 +166,36 @@ private slots:
             QCOMPARE(w->windowTitle(), QStringLiteral("Журнал — Лучевед"));
             QCOMPARE(w->state().loaded, 6);
         }
+    }
+
+    // Opened alone by --journal, closing the view ends the program; opened from the menu, it
+    // leaves the menu running.
+    void closingEndsTheProgramOnlyWhenAlone_data()
+    {
+        QTest::addColumn<bool>("alone");
+        QTest::newRow("--journal") << true;
+        QTest::newRow("Ctrl+J in the menu") << false;
+    }
+
+    void closingEndsTheProgramOnlyWhenAlone()
+    {
+        QFETCH(bool, alone);
+        int exits = 0;
+        WindowRegistry::get().setExitHandler([&exits] { ++exits; });
+        m_platform->answers << QString::number(masterCode());
+        if (alone) {
+            QVERIFY(startJournalApplication());
+        } else {
+            WindowRegistry::get().show(QStringLiteral("Form3"));
+            QVERIFY(openJournal(window(QStringLiteral("Form3"))));
+        }
+        QPointer<JournalWindow> w = journalWindow();
+        QVERIFY(w);
+        QVERIFY(w->close());
+        QTRY_VERIFY(w.isNull()); // closed is gone: the records leave memory
+        QCOMPARE(exits, alone ? 1 : 0);
+        QCOMPARE(Platform::quitting(), alone);
+        WindowRegistry::get().setExitHandler([] {});
     }
 
     // The real prompt hides what is typed.
@@ -255,7 +295,7 @@ private slots:
         QCOMPARE(surnames(w->state().shown), (QStringList{"Фёдорова", "Петров", "Семенов", "Орлов", "Петрова"}));
 
         FIND_CONTROL(name, QLineEdit, w, "nameFilter");
-        QTest::keyClicks(name, QStringLiteral("пётр"));
+        typeText(name, QStringLiteral("пётр"));
         QCOMPARE(surnames(w->state().shown), (QStringList{"Петров", "Петрова"}));
         name->clear();
 
@@ -380,7 +420,7 @@ private slots:
 
         // Filtering a name leaves one record: one bar.
         FIND_CONTROL(name, QLineEdit, w, "nameFilter");
-        QTest::keyClicks(name, QStringLiteral("семен"));
+        typeText(name, QStringLiteral("семен"));
         QCOMPARE(marks->bars()[3].text, QStringLiteral("1"));
         QVERIFY(marks->barRect(0).isEmpty());
     }

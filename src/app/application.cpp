@@ -106,7 +106,7 @@ bool startJournalApplication()
         return false;
     // No menu behind it: when the teacher closes the view, the program ends.
     if (qApp)
-        QObject::connect(journal, &QObject::destroyed, qApp, [] { QCoreApplication::exit(0); });
+        QObject::connect(journal, &QObject::destroyed, qApp, [] { WindowRegistry::get().quit(); });
     return true;
 }
 
