@@ -60,6 +60,21 @@ private slots:
         QCOMPARE(m_entries.size(), kRecords);
     }
 
+    // The same records parsed from memory: what of the reading is the disk's and what is JSON's.
+    void parseOnly()
+    {
+        QList<QByteArray> files;
+        for (const JournalEntry &e : std::as_const(m_entries))
+            files << recordBytes(e.record);
+        int parsed = 0;
+        timeSteps("parse 10 000 records from memory", [&] {
+            parsed = 0;
+            for (const QByteArray &bytes : std::as_const(files))
+                parsed += recordFromJson(bytes) ? 1 : 0;
+        });
+        QCOMPARE(parsed, kRecords);
+    }
+
     void filter()
     {
         const JournalFilter filter{QString(), kLastDay.addDays(-6), kLastDay, QStringLiteral("петр")};
@@ -108,7 +123,7 @@ private slots:
         QSettings().remove(QLatin1String(kJournalFolderKey));
         std::printf("\nThe class journal with %d records:\n", kRecords);
         for (const auto &f : figures())
-            std::printf("  %-36s %8.1f ms\n", qPrintable(f.first), f.second);
+            std::printf("  %-36s %8s ms\n", qPrintable(f.first), qPrintable(QString::number(f.second, 'f', 1)));
     }
 };
 

@@ -168,6 +168,22 @@ private slots:
         }
     }
 
+    // The desktop entry's second action starts the view alone (and so asks for the code).
+    void desktopEntryOffersTheJournal()
+    {
+        QFile entry(QStringLiteral(LUCHEVED_SOURCE_DIR "/data/org.example.lucheved.Lucheved.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("Actions=journal;")));
+        const qsizetype group = lines.indexOf(QStringLiteral("[Desktop Action journal]"));
+        QVERIFY(group > 0);
+        QStringList action;
+        for (qsizetype i = group + 1; i < lines.size() && !lines[i].startsWith(QLatin1Char('[')); ++i)
+            action << lines[i];
+        QVERIFY(action.contains(QStringLiteral("Name[ru]=Журнал класса")));
+        QVERIFY(action.contains(QStringLiteral("Exec=lucheved --journal")));
+    }
+
     // Opened alone by --journal, closing the view ends the program; opened from the menu, it
     // leaves the menu running.
     void closingEndsTheProgramOnlyWhenAlone_data()

@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "barchart.h"
+#include "drawing/fonts.h"
 #include "journaltablemodel.h"
 #include "model/accesslock.h"
 #include "model/journalfolder.h"
@@ -130,9 +131,12 @@ JournalWindow::JournalWindow(QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    // Plain letters in the cells, the program's bold face in the headers.
+    m_table->setFont(uiFont(9.75, false));
+    m_table->horizontalHeader()->setFont(uiFont(9.75));
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_table->horizontalHeader()->setSectionResizeMode(ColumnWork, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(ColumnPupil, QHeaderView::Stretch);
     m_table->setAccessibleName(QStringLiteral("Записи журнала"));
 
     auto *status = new QHBoxLayout;
@@ -163,6 +167,8 @@ JournalWindow::JournalWindow(QWidget *parent)
     m_problems->setGrid({{0.5, QStringLiteral("50 %")}, {1.0, QStringLiteral("100 %")}});
     m_variant = new QComboBox(this);
     m_variant->setObjectName(QStringLiteral("variantFilter"));
+    m_variant->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_variant->setMinimumContentsLength(14);
     auto *problemsColumn = new QVBoxLayout;
     auto *variantRow = new QHBoxLayout;
     variantRow->addWidget(label(QStringLiteral("Вариант:"), m_variant));
@@ -239,6 +245,11 @@ void JournalWindow::applyFilter()
         return;
     m_filtered = filterJournal(m_all, currentFilter());
     m_model->setEntries(m_filtered);
+    // Columns as wide as their texts (Qt looks at the first thousand rows); the name takes the rest.
+    for (int c = 0; c < JournalColumnCount; ++c) {
+        if (c != ColumnPupil)
+            m_table->resizeColumnToContents(c);
+    }
     m_count->setText(QStringLiteral("Записей: %1 из %2").arg(m_filtered.size()).arg(m_all.size()));
     fillVariants();
     updateCharts();
@@ -284,7 +295,7 @@ void JournalWindow::updateCharts()
         const std::optional<int> variant = variantData.isValid() ? std::optional<int>(variantData.toInt()) : std::nullopt;
         for (const ProblemShare &share : problemShares(m_filtered, work, variant)) {
             const int percent = int(std::lround(100.0 * share.share()));
-            bars.append({QString::number(share.number), share.share(), QStringLiteral("%1 %").arg(percent),
+            bars.append({QStringLiteral("№%1").arg(share.number), share.share(), QStringLiteral("%1 %").arg(percent),
                          shareColour(share.share())});
         }
         m_problems->setMessage(QStringLiteral("В этой работе нет ответов с проверкой"));
