@@ -71,6 +71,7 @@ class TstJournalView : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_settings;
     ScriptedPlatform *m_platform = nullptr;
 
     // Five records of today (marks 4, 3, 5, 4, 2; errors 1, 2, 0, 1, 10) and one of three weeks ago,
@@ -94,8 +95,16 @@ class TstJournalView : public QObject
     }
 
 private slots:
-    // The program's own settings file (in test mode), the one the master code and the folder are read from.
-    void initTestCase() { describeProgram(); }
+    // The program's own settings file, the one the master code and the folder are read from, in
+    // a folder of this run's own: ctest runs the Russian twin of this test and others that set
+    // the master code at the same time.
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        describeProgram();
+    }
 
     void init()
     {
@@ -482,8 +491,18 @@ private slots:
         QVERIFY(chart->barRect(0).isEmpty());
         QCOMPARE(chart->bars()[1].text, QStringLiteral("100 %"));
 
+        // The test was done today only: three weeks back there is nothing to chart.
+        work->setCurrentIndex(work->findText(QStringLiteral("Тест: спектры")));
+        FIND_CONTROL(from, QDateEdit, w, "dateFrom");
+        FIND_CONTROL(to, QDateEdit, w, "dateTo");
+        from->setDate(kToday.addDays(-21));
+        to->setDate(kToday.addDays(-14));
+        QVERIFY(chart->showsMessage());
+        QCOMPARE(chart->message(), QStringLiteral("Нет записей этой работы за выбранные дни"));
+
         work->setCurrentIndex(0);
         QVERIFY(chart->showsMessage());
+        QCOMPARE(chart->message(), QStringLiteral("Выберите работу и вариант"));
         QVERIFY(!variant->isEnabled());
     }
 

@@ -289,8 +289,10 @@ void JournalWindow::updateCharts()
     const QString work = currentFilter().work;
     const QVariant variantData = m_variant->currentData();
     bars.clear();
-    if (work.isEmpty() || variantData == QVariant(QStringLiteral("none"))) {
+    if (work.isEmpty()) {
         m_problems->setMessage(QStringLiteral("Выберите работу и вариант"));
+    } else if (variantData == QVariant(QStringLiteral("none"))) {
+        m_problems->setMessage(QStringLiteral("Нет записей этой работы за выбранные дни"));
     } else {
         const std::optional<int> variant = variantData.isValid() ? std::optional<int>(variantData.toInt()) : std::nullopt;
         for (const ProblemShare &share : problemShares(m_filtered, work, variant)) {
