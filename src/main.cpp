@@ -12,7 +12,16 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Лучевед — оптика для школьной физики."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption journal(QStringLiteral("journal"),
+                                     QStringLiteral("Открыть журнал класса (спросит код учителя)."));
+    parser.addOption(journal);
     parser.process(app);
-    lucheved::startApplication();
+    if (parser.isSet(journal)) {
+        // A wrong code or Cancel opens nothing, and the program ends.
+        if (!lucheved::startJournalApplication())
+            return 1;
+    } else {
+        lucheved::startApplication();
+    }
     return app.exec();
 }

@@ -17,6 +17,18 @@ QString ScriptedPlatform::chooseFile(QWidget *)
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
+QString ScriptedPlatform::promptSecret(QWidget *, const QString &title, const QString &text)
+{
+    secretPromptsSeen.append(title + QLatin1Char('|') + text);
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+
+QString ScriptedPlatform::chooseSaveFile(QWidget *, const QString &suggestedName, const QString &filter)
+{
+    saveSuggestions.append(suggestedName + QLatin1Char('|') + filter);
+    return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.takeFirst();
+}
+
 void ScriptedPlatform::openWithDefaultApplication(const QString &path)
 {
     openedFiles.append(path);

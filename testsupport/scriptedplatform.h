@@ -20,6 +20,8 @@ public:
     ScriptedPlatform();
     QString prompt(QWidget *parent, const QString &title, const QString &text) override;
     QString chooseFile(QWidget *parent) override;
+    QString promptSecret(QWidget *parent, const QString &title, const QString &text) override;
+    QString chooseSaveFile(QWidget *parent, const QString &suggestedName, const QString &filter) override;
     void openWithDefaultApplication(const QString &path) override;
     QDate today() override;
     double random() override;
@@ -29,6 +31,9 @@ public:
     QStringList promptsSeen;          // "title|text" of every prompt asked
     QStringList fileAnswers;          // chosen files; "" (Cancel) when empty
     QStringList openedFiles;          // files handed to the default program
+    QStringList secretPromptsSeen;    // "title|text" of every hidden-input prompt (answers from `answers`)
+    QStringList saveFileAnswers;      // paths chosen to save to; "" (Cancel) when empty
+    QStringList saveSuggestions;      // "suggested name|filter" of every save dialog
     QDate date = QDate(2026, 9, 1);
     QList<double> randomValues;       // used first, then a fixed-seed generator
     // Runs at the start of every wait (the loop's own step is on the stack); may click buttons.

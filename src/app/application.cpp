@@ -3,6 +3,7 @@
 #include "drawing/fonts.h"
 #include "facestyle.h"
 #include "journal.h"
+#include "journalwindow.h"
 #include "lucheved_version.h"
 #include "windowregistry.h"
 
@@ -100,6 +101,19 @@ void startApplication()
     // Records and snapshots that the shared journal folder could not take last time go there now,
     // once the menu is on screen.
     QTimer::singleShot(0, qApp, [] { journal::moveKeptFiles(); });
+}
+
+bool startJournalApplication()
+{
+    describeProgram();
+    applyLookAndFeel();
+    JournalWindow *journal = openJournal(nullptr);
+    if (!journal)
+        return false;
+    // No menu behind it: when the teacher closes the view, the program ends.
+    if (qApp)
+        QObject::connect(journal, &QObject::destroyed, qApp, [] { WindowRegistry::get().quit(); });
+    return true;
 }
 
 QWidget *window(const QString &name)

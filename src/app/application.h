@@ -11,6 +11,9 @@ namespace lucheved {
 // With the environment variable LUCHEVED_EXIT_WHEN_SHOWN set, the program prints one line and
 // quits as soon as the menu window has been painted (the start-up bench uses it).
 void startApplication();
+// `lucheved --journal`: the look, then the teacher's view alone behind the master code; closing the
+// view ends the program. False when the code was refused or cancelled: nothing opened.
+bool startJournalApplication();
 // The program's name, version and desktop id, and Qt's own texts in Russian; startApplication
 // calls it, main calls it earlier so that --help and --version use them.
 void describeProgram();

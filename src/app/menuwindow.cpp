@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
+#include "journalwindow.h"
 #include "model/accesslock.h"
 #include "model/numberformat.h"
 #include "platform.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <cmath>
 
@@ -95,6 +97,11 @@ MenuWindow::MenuWindow()
     connect(scroll, &QScrollBar::valueChanged, this, &MenuWindow::hScroll1Change);
     connect(surface, &DrawingSurface::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) { picture1MouseDown(button, x, y); });
+
+    // Ctrl+J: the teacher's view of the class journal, behind the master code.
+    auto *journal = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+    journal->setObjectName(QStringLiteral("journalShortcut"));
+    connect(journal, &QShortcut::activated, this, [this] { openJournal(this); });
 
     // Loading.
     setFontPoints(control<QLabel>("Label1"), 12);

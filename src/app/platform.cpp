@@ -164,6 +164,31 @@ QString SystemPlatform::chooseFile(QWidget *parent)
     return dialog.selectedFiles().value(0);
 }
 
+QString SystemPlatform::promptSecret(QWidget *parent, const QString &title, const QString &text)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, title, text, QLineEdit::Password, QString(), &ok);
+    return ok ? answer : QString();
+}
+
+QString SystemPlatform::chooseSaveFile(QWidget *parent, const QString &suggestedName, const QString &filter)
+{
+    // Qt's own dialog, in Russian with the rest of the program; it asks before replacing a file.
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    if (!filter.isEmpty())
+        dialog.setNameFilter(filter);
+    const int dot = suggestedName.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        dialog.setDefaultSuffix(suggestedName.mid(dot + 1));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 void SystemPlatform::openWithDefaultApplication(const QString &path)
 {
     if (!path.isEmpty())

@@ -26,6 +26,12 @@ public:
     // The file-open dialog with no filter, title or start folder; "" on Cancel. It can only
     // choose: nothing can be renamed, deleted or created through it.
     virtual QString chooseFile(QWidget *parent) = 0;
+    // A prompt whose edit field shows dots instead of what is typed (the teacher's code, with
+    // pupils looking on); "" on Cancel.
+    virtual QString promptSecret(QWidget *parent, const QString &title, const QString &text) = 0;
+    // The file-save dialog offering suggestedName (a file name, or a path) and one kind of file,
+    // e.g. "Таблица CSV (*.csv)"; asks before writing over a file; "" on Cancel.
+    virtual QString chooseSaveFile(QWidget *parent, const QString &suggestedName, const QString &filter) = 0;
     // Opens a chosen file with the desktop's default program for it.
     virtual void openWithDefaultApplication(const QString &path) = 0;
     virtual QDate today() = 0;
@@ -52,6 +58,8 @@ public:
     SystemPlatform();
     QString prompt(QWidget *parent, const QString &title, const QString &text) override;
     QString chooseFile(QWidget *parent) override;
+    QString promptSecret(QWidget *parent, const QString &title, const QString &text) override;
+    QString chooseSaveFile(QWidget *parent, const QString &suggestedName, const QString &filter) override;
     void openWithDefaultApplication(const QString &path) override;
     QDate today() override;
     double random() override;

@@ -24,6 +24,7 @@ const TitleRow kTitles[] = {
     {"Form12", u"Радуга"},
     {"Form13", u"Задачи: квантовая физика"},
     {"Form14", u"Задачи: преломление света"},
+    {"Journal", u"Журнал"}, // the teacher's view of the class journal
 };
 
 } // namespace

@@ -1,0 +1,109 @@
+#pragma once
+// The class journal as the teacher reads it: every record of a journal folder, the files that are
+// not records, a filter (work, a range of days, a part of a name), the two charts (how many of each
+// mark; the share of right answers per problem) and the export for a spreadsheet. No widgets here:
+// the teacher's window shows what these functions give.
+
+#include "model/journalrecord.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+namespace lucheved {
+
+// One record and the file it came from.
+struct JournalEntry {
+    JournalRecord record;
+    QString fileName;
+    QString foldedPupil; // the pupil's name for searching (see foldedName)
+};
+
+// What a journal folder holds.
+struct JournalContents {
+    QList<JournalEntry> entries; // oldest first
+    QStringList skipped;         // names of the files that are not records, sorted
+};
+
+// The snapshot folder the program keeps beside the records; not a record, and not counted either.
+inline constexpr const char16_t *kSnapshotFolderName = u"снимки";
+
+// A file larger than this is no record of ours and is not read (a film or a disk image someone
+// dropped into the share must not stall the view).
+inline constexpr qint64 kLargestRecordBytes = 1024 * 1024;
+
+// Reads every file of the folder (not its subfolders). A file that is not a record (not JSON, a
+// foreign JSON, a file being written, an empty or binary file) and any subfolder but the snapshot
+// folder is skipped and named in `skipped`; hidden files are the system's own and are passed over.
+// A missing or unreadable folder gives nothing.
+JournalContents loadJournal(const QString &folder);
+
+// A name folded for searching: lower case, "ё" read as "е", blanks squeezed.
+QString foldedName(const QString &name);
+
+// The teacher's filter. An empty work means every work; an invalid date leaves that end open;
+// a range given backwards is read the right way round; the name is a part of the pupil's name.
+struct JournalFilter {
+    QString work;
+    QDate from;
+    QDate to;
+    QString name;
+};
+
+// The day and time a record was finished, as the pupil's computer showed them.
+QDate recordDay(const JournalRecord &record);
+
+bool matches(const JournalEntry &entry, const JournalFilter &filter);
+QList<JournalEntry> filterJournal(const QList<JournalEntry> &entries, const JournalFilter &filter);
+
+// The works present, sorted.
+QStringList worksOf(const QList<JournalEntry> &entries);
+// The variants of one work present (an absent variant as std::nullopt, listed first).
+QList<std::optional<int>> variantsOf(const QList<JournalEntry> &entries, const QString &work);
+
+// How many records have each mark: [0] is mark 2 … [3] is mark 5; other marks and none are left out.
+std::array<int, 4> markCounts(const QList<JournalEntry> &entries);
+
+// The share of right answers to one problem over the records of one work and variant.
+struct ProblemShare {
+    int number = 0;
+    int right = 0;
+    int answered = 0;
+    double share() const { return answered > 0 ? double(right) / answered : 0.0; }
+};
+// Problems in order of their number; an item with no verdict (a trial of lab 4) counts nowhere.
+QList<ProblemShare> problemShares(const QList<JournalEntry> &entries, const QString &work,
+                                  const std::optional<int> &variant);
+
+// The table's columns, in order; the same in the window and in the exported file.
+enum JournalColumn { ColumnDate, ColumnTime, ColumnComputer, ColumnPupil, ColumnWork, ColumnVariant,
+                     ColumnMark, ColumnErrors, JournalColumnCount };
+
+QString journalHeader(int column);
+// The text of a cell as the teacher reads it ("13.12.2026", "09:05", "4", "" for no mark).
+QString journalCell(const JournalRecord &record, int column);
+// What a column sorts by: numbers as numbers, the date with its time, texts folded; a missing
+// number sorts before every number.
+QVariant journalSortKey(const JournalRecord &record, int column);
+
+// The items of a record, one row of three texts each: number, answer, and "верно"/"неверно" or,
+// for a trial of lab 4, "n = 1,52; Δn = 0,04".
+QList<QStringList> journalItemRows(const JournalRecord &record);
+
+// One field for a spreadsheet: a field that begins with "=", "+", "-", "@" (or a tab or a carriage
+// return) gets a leading apostrophe, so it stays text and never becomes a formula; a field with a
+// ";", a quote or a line break is put in quotes with its quotes doubled.
+QString csvField(const QString &text);
+
+enum class LineEnding { CrLf, Lf };
+// The records as a table for a spreadsheet: UTF-8 with a byte-order mark, ";" between fields, a
+// header row, one line per record.
+QByteArray journalCsv(const QList<JournalEntry> &entries, LineEnding ending = LineEnding::CrLf);
+
+} // namespace lucheved

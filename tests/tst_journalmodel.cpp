@@ -1,0 +1,439 @@
+// The class journal as the teacher reads it, without a window: which files of a folder are records,
+// the filters, the two charts, the sort keys, a record's answers and the file for a spreadsheet.
+
+#include "model/classjournal.h"
+#include "model/numberformat.h"
+#include "simulatedclass.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lucheved;
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+JournalEntry entryOf(const JournalRecord &record)
+{
+    return JournalEntry{record, QString(), foldedName(record.pupil)};
+}
+
+// A reader of the exported file as a spreadsheet reads it (RFC 4180 with ";" between fields):
+// quoted fields may hold ";", doubled quotes and line breaks; a line ends with CRLF or LF.
+QList<QStringList> readCsv(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    bool fieldStarted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                    field += QLatin1Char('"');
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') && field.isEmpty()) {
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == QLatin1Char(';')) {
+            row << field;
+            field.clear();
+            fieldStarted = false;
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+            continue;
+        } else if (c == QLatin1Char('\n')) {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            fieldStarted = false;
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    if (fieldStarted || !field.isEmpty() || !row.isEmpty()) {
+        row << field;
+        rows << row;
+    }
+    return rows;
+}
+
+// Six records of two days: who, work, variant, day, mark.
+QList<JournalEntry> smallClass()
+{
+    const QString waves = QStringLiteral("Задачи: волновая оптика");
+    const QString test = QStringLiteral("Тест: спектры");
+    QList<JournalEntry> list;
+    list << entryOf(sampleRecord(QStringLiteral("Фёдорова Алёна, 9А"), waves, 1, schoolTime(kToday, 9, 10), {true, true, true}));
+    list << entryOf(sampleRecord(QStringLiteral("Петров Пётр, 9А"), waves, 1, schoolTime(kToday, 9, 20), {true, false, true}));
+    list << entryOf(sampleRecord(QStringLiteral("Семенов Глеб, 9Б"), waves, 2, schoolTime(kToday, 10, 5), {false, false, true}));
+    list << entryOf(sampleRecord(QStringLiteral("Петрова Ульяна, 9Б"), test, std::nullopt, schoolTime(kToday, 11, 0), {false, false, false, true}));
+    list << entryOf(sampleRecord(QStringLiteral("Иванова Анна, 9А"), waves, 1, schoolTime(kToday.addDays(-1), 9, 0), {true, true, false}));
+    list << entryOf(sampleRecord(QStringLiteral("Орлов Лев, 9А"), test, std::nullopt, schoolTime(kToday.addDays(-7), 12, 0), {true}));
+    return list;
+}
+
+QStringList pupilsOf(const QList<JournalEntry> &entries)
+{
+    QStringList names;
+    for (const JournalEntry &e : entries)
+        names << e.record.pupil.section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
+} // namespace
+
+class TstJournalModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Each kind of file that is not a record is skipped and named; the records beside it load.
+    void foreignFilesAreSkippedAndNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("counted");
+        const QByteArray good = recordBytes(sampleRecord(QStringLiteral("Иванова Анна"), QStringLiteral("Тест: спектры"),
+                                                         std::nullopt, schoolTime(kToday, 9, 0), {true}));
+        QTest::newRow("cut-off JSON") << "обрыв.json" << good.left(good.size() / 2) << true;
+        QTest::newRow("binary file") << "картинка.json" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << true;
+        QTest::newRow("empty file") << "пусто.json" << QByteArray() << true;
+        QTest::newRow("JSON array") << "массив.json" << QByteArray("[1, 2, 3]") << true;
+        QTest::newRow("foreign JSON object") << "настройки.json" << QByteArray("{\"theme\": \"dark\"}") << true;
+        QTest::newRow("work of the wrong type") << "число.json" << QByteArray(good).replace("\"work\": \"Тест: спектры\"", "\"work\": 6") << true;
+        QTest::newRow("record being written") << "20261214-090000-000_pc_1_1.json.Ab12Cd" << good << true;
+        QTest::newRow("text note") << "заметки.txt" << QByteArray("не забыть проверить") << true;
+        QTest::newRow("foreign folder") << "старое/" << QByteArray() << true;
+        QTest::newRow("the snapshot folder") << "снимки/" << QByteArray() << false;
+        QTest::newRow("hidden file of the desktop") << ".directory" << QByteArray("[Dolphin]") << false;
+    }
+
+    void foreignFilesAreSkippedAndNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, counted);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(writeRecordFile(dir.path(), sampleRecord(QStringLiteral("Иванова Анна"), QStringLiteral("Тест: спектры"),
+                                                         std::nullopt, schoolTime(kToday, 9, 0), {true, false})));
+        QVERIFY(writeRecordFile(dir.path(), sampleRecord(QStringLiteral("Петров Пётр"), QStringLiteral("Тест: спектры"),
+                                                         std::nullopt, schoolTime(kToday, 9, 5), {true, true})));
+        if (name.endsWith(QLatin1Char('/'))) {
+            name.chop(1);
+            QVERIFY(QDir(dir.path()).mkpath(name));
+            // A record inside a subfolder is not read: the folder is skipped whole.
+            QVERIFY(writeRecordFile(dir.filePath(name), sampleRecord(QStringLiteral("Чужой"), QStringLiteral("Тест: спектры"),
+                                                                      std::nullopt, schoolTime(kToday, 9, 0), {true})));
+        } else {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+
+        const JournalContents contents = loadJournal(dir.path());
+        QCOMPARE(pupilsOf(contents.entries), (QStringList{QStringLiteral("Иванова"), QStringLiteral("Петров")}));
+        QCOMPARE(contents.skipped, counted ? QStringList{name} : QStringList{});
+    }
+
+    void missingFolderGivesNothing()
+    {
+        QTemporaryDir dir;
+        const JournalContents contents = loadJournal(dir.filePath(QStringLiteral("нет такой")));
+        QVERIFY(contents.entries.isEmpty());
+        QVERIFY(contents.skipped.isEmpty());
+        QVERIFY(loadJournal(QString()).entries.isEmpty());
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("pupils");
+        const QString waves = QStringLiteral("Задачи: волновая оптика");
+        QTest::newRow("today, every work") << QString() << kToday << kToday << QString()
+                                           << QStringList{"Фёдорова", "Петров", "Семенов", "Петрова"};
+        QTest::newRow("today, one work") << waves << kToday << kToday << QString()
+                                         << QStringList{"Фёдорова", "Петров", "Семенов"};
+        QTest::newRow("a week") << QString() << kToday.addDays(-7) << kToday << QString()
+                                << QStringList{"Фёдорова", "Петров", "Семенов", "Петрова", "Иванова", "Орлов"};
+        QTest::newRow("range typed backwards") << QString() << kToday << kToday.addDays(-1) << QString()
+                                               << QStringList{"Фёдорова", "Петров", "Семенов", "Петрова", "Иванова"};
+        QTest::newRow("yesterday only") << QString() << kToday.addDays(-1) << kToday.addDays(-1) << QString()
+                                        << QStringList{"Иванова"};
+        QTest::newRow("open range") << QString() << QDate() << QDate() << QString()
+                                    << QStringList{"Фёдорова", "Петров", "Семенов", "Петрова", "Иванова", "Орлов"};
+        QTest::newRow("part of a name, other case") << QString() << kToday << kToday << QStringLiteral("ПЕТР")
+                                                    << QStringList{"Петров", "Петрова"};
+        QTest::newRow("ё typed, е written") << QString() << kToday << kToday << QStringLiteral("семён")
+                                            << QStringList{"Семенов"};
+        QTest::newRow("е typed, ё written") << QString() << kToday << kToday << QStringLiteral("алена")
+                                            << QStringList{"Фёдорова"};
+        QTest::newRow("class letter") << QString() << kToday << kToday << QStringLiteral("9б")
+                                      << QStringList{"Семенов", "Петрова"};
+        QTest::newRow("blanks around the name") << waves << kToday << kToday << QStringLiteral("  пётр  ")
+                                                << QStringList{"Петров"};
+        QTest::newRow("nobody") << QString() << kToday << kToday << QStringLiteral("Сидоров") << QStringList{};
+    }
+
+    void filters()
+    {
+        QFETCH(QString, work);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, name);
+        QFETCH(QStringList, pupils);
+        const JournalFilter filter{work, from, to, name};
+        const QList<JournalEntry> shown = filterJournal(smallClass(), filter);
+        QCOMPARE(pupilsOf(shown), pupils);
+        for (const JournalEntry &e : smallClass())
+            QCOMPARE(matches(e, filter), pupils.contains(pupilsOf({e}).first()));
+    }
+
+    // The day of a record is the pupil's day: a record finished at 00:30 Moscow time is of that
+    // day, even though it is still the day before in UTC.
+    void dayIsThePupilsDay()
+    {
+        JournalRecord r = sampleRecord(QStringLiteral("Сова"), QStringLiteral("Тест: спектры"), std::nullopt,
+                                       schoolTime(kToday, 0, 30), {true});
+        const std::optional<JournalRecord> read = recordFromJson(recordBytes(r));
+        QVERIFY(read);
+        QCOMPARE(recordDay(*read), kToday);
+        QCOMPARE(journalCell(*read, ColumnDate), QStringLiteral("14.12.2026"));
+        QCOMPARE(journalCell(*read, ColumnTime), QStringLiteral("00:30"));
+    }
+
+    void worksAndVariantsPresent()
+    {
+        const QList<JournalEntry> all = smallClass();
+        QCOMPARE(worksOf(all), (QStringList{QStringLiteral("Задачи: волновая оптика"), QStringLiteral("Тест: спектры")}));
+        QCOMPARE(variantsOf(all, QStringLiteral("Задачи: волновая оптика")), (QList<std::optional<int>>{1, 2}));
+        QCOMPARE(variantsOf(all, QStringLiteral("Тест: спектры")), (QList<std::optional<int>>{std::nullopt}));
+        QVERIFY(variantsOf(all, QStringLiteral("Радуга")).isEmpty());
+    }
+
+    void markCountsLeaveOutOtherMarks()
+    {
+        QList<JournalEntry> entries = smallClass(); // marks 5, 4, 3, 2, 4, 5
+        JournalRecord odd = entries.first().record;
+        odd.mark = std::nullopt; // a lab work without a mark
+        entries << entryOf(odd);
+        odd.mark = 7; // a foreign mark is no bar
+        entries << entryOf(odd);
+        odd.mark = 1;
+        entries << entryOf(odd);
+        const std::array<int, 4> counts = markCounts(entries);
+        QCOMPARE(counts, (std::array<int, 4>{1, 1, 2, 2}));
+        QCOMPARE(markCounts({}), (std::array<int, 4>{0, 0, 0, 0}));
+    }
+
+    void shareOfRightAnswersPerProblem_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<int>("variant"); // 0: none
+        QTest::addColumn<QList<int>>("right");
+        QTest::addColumn<QList<int>>("answered");
+        // Variant 1 of the wave problems: Фёдорова TTT, Петров TFT, Иванова TTF.
+        QTest::newRow("wave problems, variant 1") << "Задачи: волновая оптика" << 1 << QList<int>{3, 2, 2} << QList<int>{3, 3, 3};
+        QTest::newRow("wave problems, variant 2") << "Задачи: волновая оптика" << 2 << QList<int>{0, 0, 1} << QList<int>{1, 1, 1};
+        QTest::newRow("test without a variant") << "Тест: спектры" << 0 << QList<int>{1, 0, 0, 1} << QList<int>{2, 1, 1, 1};
+        QTest::newRow("a work nobody did") << "Радуга" << 0 << QList<int>{} << QList<int>{};
+    }
+
+    void shareOfRightAnswersPerProblem()
+    {
+        QFETCH(QString, work);
+        QFETCH(int, variant);
+        QFETCH(QList<int>, right);
+        QFETCH(QList<int>, answered);
+        const QList<ProblemShare> shares = problemShares(smallClass(), work, variant ? std::optional<int>(variant) : std::nullopt);
+        QCOMPARE(shares.size(), right.size());
+        for (int i = 0; i < shares.size(); ++i) {
+            QCOMPARE(shares[i].number, i + 1);
+            QCOMPARE(shares[i].right, right[i]);
+            QCOMPARE(shares[i].answered, answered[i]);
+            QCOMPARE(shares[i].share(), double(right[i]) / answered[i]);
+        }
+    }
+
+    // Trials of lab 4 carry n and Δn and no verdict: they make no bar, and no division by zero.
+    void trialsWithoutVerdictMakeNoBar()
+    {
+        JournalRecord lab = sampleRecord(QStringLiteral("Орлов Лев"), QStringLiteral("Лабораторная работа №4"), std::nullopt,
+                                         schoolTime(kToday, 10, 0), {});
+        JournalItem trial;
+        trial.number = 1;
+        trial.answer = QStringLiteral("1.52");
+        trial.n = 1.52;
+        trial.deltaN = 0.04;
+        lab.items << trial;
+        QVERIFY(problemShares({entryOf(lab)}, lab.work, std::nullopt).isEmpty());
+        QCOMPARE(ProblemShare{}.share(), 0.0);
+
+        const QList<QStringList> rows = journalItemRows(lab);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].value(0), QStringLiteral("1"));
+        QCOMPARE(rows[0].value(1), QStringLiteral("1.52"));
+        const QStringList parts = rows[0].value(2).split(QStringLiteral("; "));
+        QCOMPARE(parts.size(), 2);
+        QVERIFY(parts[0].startsWith(QStringLiteral("n = ")));
+        QVERIFY(parts[1].startsWith(QStringLiteral("Δn = ")));
+        QCOMPARE(typedNumber(parts[0].mid(4)), 1.52);
+        QCOMPARE(typedNumber(parts[1].mid(5)), 0.04);
+    }
+
+    void itemsOfAProblemSet()
+    {
+        const JournalRecord r = smallClass().at(1).record; // T F T
+        const QList<QStringList> rows = journalItemRows(r);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0], (QStringList{"1", "100", "верно"}));
+        QCOMPARE(rows[1], (QStringList{"2", "117", "неверно"}));
+        QCOMPARE(rows[2], (QStringList{"3", "134", "верно"}));
+    }
+
+    // The sort key orders as the teacher expects where text order would not.
+    void sortKeysOrderNumbersAsNumbers_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QDateTime>("earlierTime");
+        QTest::addColumn<QDateTime>("laterTime");
+        QTest::addColumn<int>("smallerErrors");
+        QTest::addColumn<int>("largerErrors");
+        // "02.01.2027" comes before "31.12.2026" as text.
+        QTest::newRow("date across a new year") << int(ColumnDate) << schoolTime(QDate(2026, 12, 31), 9, 0)
+                                                << schoolTime(QDate(2027, 1, 2), 9, 0) << 0 << 0;
+        QTest::newRow("date within a day") << int(ColumnDate) << schoolTime(kToday, 9, 5) << schoolTime(kToday, 10, 0) << 0 << 0;
+        // "10" comes before "9" as text.
+        QTest::newRow("errors 9 and 10") << int(ColumnErrors) << schoolTime(kToday, 9, 0) << schoolTime(kToday, 9, 0) << 9 << 10;
+        QTest::newRow("no errors and some") << int(ColumnErrors) << schoolTime(kToday, 9, 0) << schoolTime(kToday, 9, 0) << -1 << 0;
+    }
+
+    void sortKeysOrderNumbersAsNumbers()
+    {
+        QFETCH(int, column);
+        QFETCH(QDateTime, earlierTime);
+        QFETCH(QDateTime, laterTime);
+        QFETCH(int, smallerErrors);
+        QFETCH(int, largerErrors);
+        JournalRecord a = sampleRecord(QStringLiteral("А"), QStringLiteral("Тест: спектры"), std::nullopt, earlierTime, {true});
+        JournalRecord b = sampleRecord(QStringLiteral("Б"), QStringLiteral("Тест: спектры"), std::nullopt, laterTime, {true});
+        a.errors = smallerErrors >= 0 ? std::optional<int>(smallerErrors) : std::nullopt;
+        b.errors = largerErrors;
+        const QVariant ka = journalSortKey(a, column);
+        const QVariant kb = journalSortKey(b, column);
+        QCOMPARE(QVariant::compare(ka, kb), QPartialOrdering::Less);
+        QCOMPARE(QVariant::compare(kb, ka), QPartialOrdering::Greater);
+    }
+
+    void marksAndVariantsSortAsNumbers()
+    {
+        JournalRecord none = smallClass().at(3).record;
+        none.mark.reset();
+        none.variant.reset();
+        const JournalRecord two = smallClass().at(3).record;   // mark 2, no variant
+        const JournalRecord five = smallClass().at(0).record;  // mark 5, variant 1
+        const JournalRecord three = smallClass().at(2).record; // mark 3, variant 2
+        QCOMPARE(QVariant::compare(journalSortKey(none, ColumnMark), journalSortKey(two, ColumnMark)), QPartialOrdering::Less);
+        QCOMPARE(QVariant::compare(journalSortKey(two, ColumnMark), journalSortKey(five, ColumnMark)), QPartialOrdering::Less);
+        QCOMPARE(QVariant::compare(journalSortKey(none, ColumnVariant), journalSortKey(five, ColumnVariant)), QPartialOrdering::Less);
+        QCOMPARE(QVariant::compare(journalSortKey(five, ColumnVariant), journalSortKey(three, ColumnVariant)), QPartialOrdering::Less);
+        // Names sort without regard to case or ё.
+        JournalRecord lower = five;
+        lower.pupil = QStringLiteral("ёжиков");
+        JournalRecord upper = five;
+        upper.pupil = QStringLiteral("Ежиков");
+        QCOMPARE(journalSortKey(lower, ColumnPupil), journalSortKey(upper, ColumnPupil));
+    }
+
+    void csvFields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "Иванова Анна" << "Иванова Анна";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("formula") << "=СУММ(A1)" << "'=СУММ(A1)";
+        QTest::newRow("plus") << "+7" << "'+7";
+        QTest::newRow("minus") << "-x" << "'-x";
+        QTest::newRow("at") << "@y" << "'@y";
+        QTest::newRow("formula later on is harmless") << "а=б" << "а=б";
+        QTest::newRow("separator") << "Иванов; Пётр" << "\"Иванов; Пётр\"";
+        QTest::newRow("quotes") << "Пётр \"Умник\"" << "\"Пётр \"\"Умник\"\"\"";
+        QTest::newRow("line break") << "раз\nдва" << "\"раз\nдва\"";
+        QTest::newRow("formula with separator") << "=1;2" << "\"'=1;2\"";
+    }
+
+    void csvFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(csvField(text), field);
+    }
+
+    // The file a spreadsheet opens: names that look like formulas stay text, names with the
+    // separator, quotes and line breaks come back whole, every row has eight fields.
+    void csvReadsBack_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::newRow("CRLF lines") << int(LineEnding::CrLf);
+        QTest::newRow("LF lines") << int(LineEnding::Lf);
+    }
+
+    void csvReadsBack()
+    {
+        QFETCH(int, ending);
+        const QStringList names = {QStringLiteral("=СУММ(A1)"), QStringLiteral("+7"), QStringLiteral("-x"), QStringLiteral("@y"),
+                                   QStringLiteral("Иванов; Пётр \"Умник\"\nвторая строка"), QStringLiteral("Ёлкина Юлия, 9А")};
+        QList<JournalEntry> entries;
+        for (int i = 0; i < names.size(); ++i)
+            entries << entryOf(sampleRecord(names[i], QStringLiteral("Задачи: волновая оптика"), 2,
+                                            schoolTime(kToday, 9, 10 + i), {true, i % 2 == 0, false}));
+        entries[0].record.mark.reset(); // an empty field stays empty
+
+        const QByteArray bytes = journalCsv(entries, LineEnding(ending));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QString text = QString::fromUtf8(bytes.mid(3));
+        if (LineEnding(ending) == LineEnding::CrLf) {
+            QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+            QCOMPARE(text.count(QStringLiteral("\r\n")), int(names.size()) + 1); // the name's own break is bare
+        } else {
+            QVERIFY(!text.contains(QLatin1Char('\r')));
+        }
+        const QList<QStringList> rows = readCsv(text);
+        QCOMPARE(rows.size(), names.size() + 1);
+        QCOMPARE(rows[0].join(QLatin1Char(';')), QStringLiteral("Дата;Время;Компьютер;Ученик;Работа;Вариант;Оценка;Ошибок"));
+        for (int i = 0; i < names.size(); ++i) {
+            const QStringList &row = rows[i + 1];
+            QCOMPARE(row.size(), 8);
+            const bool formulaLike = QStringLiteral("=+-@").contains(names[i].front());
+            QCOMPARE(row[ColumnPupil], formulaLike ? QLatin1Char('\'') + names[i] : names[i]);
+            QCOMPARE(row[ColumnDate], QStringLiteral("14.12.2026"));
+            QCOMPARE(row[ColumnTime], QStringLiteral("09:%1").arg(10 + i));
+            QCOMPARE(row[ColumnWork], QStringLiteral("Задачи: волновая оптика"));
+            QCOMPARE(row[ColumnVariant], QStringLiteral("2"));
+            QCOMPARE(row[ColumnMark], i == 0 ? QString() : QString::number(*entries[i].record.mark));
+            QCOMPARE(row[ColumnErrors], QString::number(*entries[i].record.errors));
+            for (const QString &field : row)
+                QVERIFY2(field.isEmpty() || !QStringLiteral("=+-@").contains(field.front()), qPrintable(field));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstJournalModel)
+#include "tst_journalmodel.moc"

@@ -1,0 +1,77 @@
+// A picture of the teacher's view of the class journal, for review: some 200 records of a
+// simulated class over a school week, one work chosen so both charts show.
+//   xvfb-run -a build/tools/journal_screens --locale ru_RU.UTF-8 screens/
+// journalview.png      the wave-optics problems of the week, variant 1, both charts
+// journalview-all.png  every work of the week: the share chart asks for a work
+
+#include "app/application.h"
+#include "app/journalwindow.h"
+#include "model/accesslock.h"
+#include "model/journalfolder.h"
+#include "scriptedplatform.h"
+#include "simulatedclass.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+#include "screenlocale.h"
+
+using namespace lucheved;
+
+int main(int argc, char *argv[])
+{
+    useLocaleFromArguments(argc, argv);
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // the tool never touches a teacher's settings
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
+    QDir().mkpath(folder.path());
+    describeProgram();
+    applyLookAndFeel();
+
+    const QDate today(2026, 12, 18); // a Friday
+    auto &platform = static_cast<ScriptedPlatform &>(Platform::install(std::make_unique<ScriptedPlatform>()));
+    platform.date = today;
+    QTemporaryDir journal;
+    for (const JournalRecord &r : simulatedClass(200, today, 5))
+        writeRecordFile(journal.path(), r);
+    // A few files that are not records, as a shared folder collects them.
+    QFile(journal.filePath(QStringLiteral("Thumbs.db"))).open(QIODevice::WriteOnly);
+    QFile half(journal.filePath(QStringLiteral("20261218-101500-000_kab12-pc4_812_3.json")));
+    if (half.open(QIODevice::WriteOnly))
+        half.write("{\"program\": \"Лучевед\", \"work\": \"Тест");
+    half.close();
+    QDir(journal.path()).mkpath(QStringLiteral("снимки"));
+    QSettings().setValue(QLatin1String(kJournalFolderKey), journal.path());
+
+    platform.answers << QString::number(masterCode());
+    JournalWindow *w = openJournal(nullptr);
+    if (!w)
+        return 1;
+    w->resize(1264, 980);
+    w->move(8, 8);
+    w->findChild<QDateEdit *>(QStringLiteral("dateFrom"))->setDate(today.addDays(-6));
+    int saved = 0;
+    auto save = [&](const char *file) {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        if (w->grab().save(folder.filePath(QString::fromLatin1(file))))
+            ++saved;
+    };
+    save("journalview-all.png");
+    auto *work = w->findChild<QComboBox *>(QStringLiteral("workFilter"));
+    work->setCurrentIndex(work->findText(QStringLiteral("Задачи: волновая оптика")));
+    save("journalview.png");
+    QSettings().remove(QLatin1String(kJournalFolderKey));
+    std::printf("%d pictures in %s\n", saved, qPrintable(folder.path()));
+    delete w;
+    return saved == 2 ? 0 : 1;
+}
