@@ -130,6 +130,18 @@ double openOnce(const Opening &o, ScriptedPlatform &platform)
     return timer.endMs;
 }
 
+// Shows the windows that are on screen before the press; a loop their showing starts (the research
+// window's construction) ends at its first wait.
+void showBefore(const Opening &o)
+{
+    for (const char *name : o.before)
+        WindowRegistry::get().show(QString::fromLatin1(name));
+    Platform::setQuitting(true);
+    QCoreApplication::processEvents();
+    Platform::setQuitting(false);
+    QCoreApplication::processEvents();
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -161,18 +173,10 @@ int main(int argc, char *argv[])
             platform.instantWaits = false;
             // Everything that is not measured is made beforehand: the windows on screen before
             // the press exist and are shown; the one to open does not exist yet.
-            for (const char *name : o.before) {
-                WindowRegistry::get().show(QString::fromLatin1(name));
-                QCoreApplication::processEvents();
-            }
-            Platform::setQuitting(true);   // ends a loop a window shown here started
-            QCoreApplication::processEvents();
-            Platform::setQuitting(false);
+            showBefore(o);
             first.push_back(openOnce(o, platform));
             WindowRegistry::get().hide(QString::fromLatin1(o.window));
-            for (const char *name : o.before)
-                WindowRegistry::get().show(QString::fromLatin1(name));
-            QCoreApplication::processEvents();
+            showBefore(o);
             second.push_back(openOnce(o, platform));
         }
         std::printf("%-8s %12.2f %12.2f\n", o.window, median(first), median(second));

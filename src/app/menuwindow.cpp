@@ -153,8 +153,7 @@ void MenuWindow::command2Click()
 void MenuWindow::command3Click()
 {
     auto *label1 = control<QLabel>("Label1");
-    setFontPoints(label1, 12);
-    label1->setText(filmHelp1 + filmHelp2 + filmHelp3 + filmHelp4);
+    setFittingText(label1, filmHelp1 + filmHelp2 + filmHelp3 + filmHelp4, 12);
     // The dialog is a file browser: a file the user picks is opened with the desktop's program for it.
     const QString chosen = Platform::current().chooseFile(this);
     if (!chosen.isEmpty())
