@@ -89,6 +89,9 @@ private slots:
         QFETCH(QByteArray, platform);
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, expectedPlatform);
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+        QSKIP("Only a Unix desktop may have no screen; elsewhere the options are left alone.");
+#endif
 
         EnvironmentScope scope;
         scope.set("DISPLAY", display);
