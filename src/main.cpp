@@ -1,10 +1,12 @@
 #include "app/application.h"
+#include "app/platform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
+    lucheved::useOffscreenPlatformForTextOptions(argc, argv);
     QApplication app(argc, argv);
     // Name, version and Qt's own texts in Russian first, so that --help speaks Russian too.
     lucheved::describeProgram();

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -83,6 +84,9 @@ private slots:
     void testAnswerKeysHoldForTheContent();
     void testPicturesShowWhatTheirContentSays_data();
     void testPicturesShowWhatTheirContentSays();
+
+    void iconBackgroundReachesEveryCorner_data();
+    void iconBackgroundReachesEveryCorner();
 };
 
 void TestPictures::sizes_data()
@@ -470,4 +474,33 @@ void TestPictures::testPicturesShowWhatTheirContentSays()
 }
 
 QTEST_MAIN(TestPictures)
+// The desktop's icon sizes: the corners are background, the dark-blue gradient from top to bottom
+// of the square, at every size (a small icon once kept only part of its background painted and the
+// rest held stray pixels, different in each build).
+void TestPictures::iconBackgroundReachesEveryCorner_data()
+{
+    QTest::addColumn<int>("side");
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("%dx%d", side, side) << side;
+}
+
+void TestPictures::iconBackgroundReachesEveryCorner()
+{
+    QFETCH(int, side);
+    const QImage icon = applicationIconAt(side);
+    QCOMPARE(icon.size(), QSize(side, side));
+    const QColor top(30, 46, 104), bottom(8, 12, 36);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)}) {
+        const double t = (corner.y() + 0.5) / side; // where the pixel's centre lies in the gradient
+        const QColor expected = QColor::fromRgbF(top.redF() + (bottom.redF() - top.redF()) * t,
+                                                 top.greenF() + (bottom.greenF() - top.greenF()) * t,
+                                                 top.blueF() + (bottom.blueF() - top.blueF()) * t);
+        const QColor actual = icon.pixelColor(corner);
+        const int off = std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
+                                  std::abs(actual.blue() - expected.blue())});
+        QVERIFY2(off <= 6, qPrintable(QStringLiteral("corner (%1, %2) is %3, expected about %4")
+                                          .arg(corner.x()).arg(corner.y()).arg(actual.name(), expected.name())));
+    }
+}
+
 #include "tst_pictures.moc"

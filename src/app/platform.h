@@ -80,6 +80,13 @@ void setPromptAvoids(QWidget *window, QWidget *control);
 // The login name of the account the program runs under ("" when the system does not say).
 QString accountName();
 
+// Called before the application object exists. --help and --version only print text, but Qt looks
+// for a screen first and aborts when there is none (a console, ssh, a CI machine). When one of them
+// is asked for, the environment names no platform and a Unix desktop names no display, Qt is told
+// to use its offscreen platform: the text is printed and the program ends as usual. Windows and
+// macOS always have their screen, so nothing changes there.
+void useOffscreenPlatformForTextOptions(int argc, char *argv[]);
+
 // Runs a local event loop for ms milliseconds of monotonic time, or until quitting. Shared by the
 // system platform and by scripted platforms that wait for real.
 bool waitWithEventLoop(int ms);

@@ -183,7 +183,9 @@ QImage paintIcon(int side = 64)
     QLinearGradient g(0, 0, 0, 64);
     g.setColorAt(0, QColor(30, 46, 104));
     g.setColorAt(1, QColor(8, 12, 36));
-    painter.fillRect(image.rect(), g);
+    // The whole square in the design's units: the image's own rectangle, scaled, would cover only
+    // part of a small icon and leave the rest as whatever the memory held.
+    painter.fillRect(QRectF(0, 0, 64, 64), g);
     paintPrismScene(painter, QRectF(0, 4, 64, 58));
     return image;
 }

@@ -1,0 +1,139 @@
+// Settings for every account of a computer: a teacher (or the school's administrator) puts the
+// journal folder and the master code into /etc/xdg/Lucheved/Lucheved.conf once, and every pupil's
+// account reads them; a file in the account's own ~/.config/Lucheved/Lucheved.conf still wins.
+// The system folders come from XDG_CONFIG_DIRS (default /etc/xdg), the account's from
+// XDG_CONFIG_HOME. QSettings fixes the account's folder at its first use, so this program points
+// both at folders of its own before anything reads a setting.
+
+#include "app/application.h"
+#include "model/accesslock.h"
+#include "model/journalfolder.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+
+using namespace lucheved;
+
+namespace {
+
+// The places the README and the manual page name, relative to the XDG folders.
+constexpr const char *kSettingsFile = "Lucheved/Lucheved.conf";
+
+QString g_root; // the temporary folder that stands for the file system
+
+QString systemFolderA() { return g_root + QStringLiteral("/etc-xdg-local"); }
+QString systemFolderB() { return g_root + QStringLiteral("/etc-xdg"); }
+QString accountConfigFolder() { return g_root + QStringLiteral("/home/.config"); }
+QString accountDataFolder() { return g_root + QStringLiteral("/home/.local/share"); }
+
+// Writes (or, for an empty text, removes) one settings file. Each file gets a modification time
+// of its own: QSettings skips re-reading a file of unchanged size and time, and two rows may write
+// files of equal size within the same millisecond.
+void putSettingsFile(const QString &folder, const QByteArray &text)
+{
+    static qint64 stamp = 1'700'000'000;
+    const QString path = QDir(folder).filePath(QLatin1String(kSettingsFile));
+    QFile::remove(path);
+    if (text.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+    QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(++stamp), QFileDevice::FileModificationTime));
+}
+
+const QByteArray kClassFile = "[journal]\nfolder=/mnt/klass/journal\n\n[problemSets]\nmasterCode=5\n";
+
+} // namespace
+
+class TstSystemSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The program's own names decide which file QSettings opens.
+        describeProgram();
+    }
+
+    void systemFileIsReadBeforeTheAccountsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("firstSystemFile");  // first folder of XDG_CONFIG_DIRS
+        QTest::addColumn<QByteArray>("secondSystemFile"); // second folder, like /etc/xdg
+        QTest::addColumn<QByteArray>("accountFile");      // ~/.config
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("folder"); // empty: the account's default journal folder
+
+        const QString classFolder = QStringLiteral("/mnt/klass/journal");
+        QTest::newRow("no settings file anywhere: the defaults")
+            << QByteArray() << QByteArray() << QByteArray() << kDefaultMasterCode << QString();
+        QTest::newRow("the file for every account")
+            << QByteArray() << kClassFile << QByteArray() << 5 << classFolder;
+        QTest::newRow("the file for every account in the first system folder")
+            << kClassFile << QByteArray() << QByteArray() << 5 << classFolder;
+        QTest::newRow("the first system folder wins over a later one")
+            << kClassFile << QByteArray("[journal]\nfolder=/srv/other\n[problemSets]\nmasterCode=3\n")
+            << QByteArray() << 5 << classFolder;
+        QTest::newRow("the account's own file overrides both keys")
+            << QByteArray() << kClassFile
+            << QByteArray("[journal]\nfolder=/home/pupil/marks\n[problemSets]\nmasterCode=7\n") << 7
+            << QStringLiteral("/home/pupil/marks");
+        QTest::newRow("the account's file sets one key, the other comes from the system file")
+            << QByteArray() << kClassFile << QByteArray("[problemSets]\nmasterCode=7\n") << 7 << classFolder;
+        QTest::newRow("a file saved by a Windows editor: line ends and blanks")
+            << QByteArray() << QByteArray("[journal]\r\nfolder = /mnt/klass/journal \r\n\r\n[problemSets]\r\nmasterCode = 5\r\n")
+            << QByteArray() << 5 << classFolder;
+        QTest::newRow("a code that is not a whole number falls back to the default")
+            << QByteArray() << QByteArray("[problemSets]\nmasterCode=пять\n") << QByteArray()
+            << kDefaultMasterCode << QString();
+    }
+
+    void systemFileIsReadBeforeTheAccountsOwn()
+    {
+        QFETCH(QByteArray, firstSystemFile);
+        QFETCH(QByteArray, secondSystemFile);
+        QFETCH(QByteArray, accountFile);
+        QFETCH(int, code);
+        QFETCH(QString, folder);
+        putSettingsFile(systemFolderA(), firstSystemFile);
+        putSettingsFile(systemFolderB(), secondSystemFile);
+        putSettingsFile(accountConfigFolder(), accountFile);
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(masterCode(), code);
+        QCOMPARE(journalFolder(), folder.isEmpty() ? defaultJournalFolder() : folder);
+    }
+
+    void defaultJournalFolderIsInTheAccountsDataFolder()
+    {
+        // The place the README and the manual page give: ~/.local/share/Lucheved/Lucheved/journal.
+        QCOMPARE(defaultJournalFolder(), accountDataFolder() + QStringLiteral("/Lucheved/Lucheved/journal"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The folders must be in the environment before the application object exists and before any
+    // QSettings: the account's folder is looked up once.
+    QTemporaryDir root;
+    if (!root.isValid())
+        return 1;
+    g_root = root.path();
+    qputenv("HOME", QFile::encodeName(g_root + QStringLiteral("/home")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(accountConfigFolder()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(accountDataFolder()));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemFolderA() + QLatin1Char(':') + systemFolderB()));
+    QCoreApplication app(argc, argv);
+    TstSystemSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_systemsettings.moc"
