@@ -1,7 +1,10 @@
 // Opening bench: for every window, the time from a press on the real button (or background) that
 // opens it to the end of the window's first round of painting, at its first opening (which creates
 // the window) and at its second; the medians of several runs. A frame at 60 Hz is 16.7 ms.
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_opening [-iterations RUNS]
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_opening [-iterations RUNS] [--window FormN]
+// "cold" is the first run: the window's first opening in this process, with its pictures and
+// texts not yet painted or laid out anywhere (only the windows listed before it have run). For each
+// window truly cold, start the bench once per window with --window.
 // The round of painting is the handling of the exposure (first showing) or of the update request
 // (later showings) of the window's native window, in which Qt paints every widget of it and
 // flushes the result.
@@ -154,17 +157,23 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     int runs = 5;
-    for (int i = 1; i + 1 < argc; ++i)
+    const char *only = nullptr;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-iterations") == 0)
             runs = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--window") == 0)
+            only = argv[i + 1];
+    }
     runs = std::min(runs, 20);
     describeProgram();
     applyLookAndFeel();
 
-    std::printf("%-8s %12s %12s   (ms from the press to the end of the first round of painting; "
+    std::printf("%-8s %8s %12s %12s   (ms from the press to the end of the first round of painting; "
                 "medians of %d runs; a frame is 16.7 ms)\n",
-                "window", "first", "second", runs);
+                "window", "cold", "first", "second", runs);
     for (const Opening &o : kOpenings) {
+        if (only && std::strcmp(only, o.window) != 0)
+            continue;
         std::vector<double> first, second;
         for (int r = 0; r < runs; ++r) {
             WindowRegistry::get().reset();
@@ -179,7 +188,7 @@ int main(int argc, char *argv[])
             showBefore(o);
             second.push_back(openOnce(o, platform));
         }
-        std::printf("%-8s %12.2f %12.2f\n", o.window, median(first), median(second));
+        std::printf("%-8s %8.2f %12.2f %12.2f\n", o.window, first.front(), median(first), median(second));
         std::fflush(stdout);
     }
     WindowRegistry::get().reset();

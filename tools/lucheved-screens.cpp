@@ -1,6 +1,7 @@
 // Writes a picture of every window, as a pupil would first see it, into a folder:
 //   QT_QPA_PLATFORM=offscreen build/tools/lucheved-screens screens/
-// Windows whose first display starts an animation are pictured after a short while.
+// Windows whose first display starts an animation are pictured after a short while. Under a real
+// display (xvfb-run -s "-screen 0 1024x768x24") the whole screen is written too, screen-FormN.png.
 
 #include "app/application.h"
 #include "app/windowregistry.h"
@@ -8,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +34,9 @@ int main(int argc, char *argv[])
             QWidget *w = lucheved::window(name);
             if (w->grab().save(file))
                 ++saved;
+            // On a real display, the whole screen too: where the window opened and what it covers.
+            if (QGuiApplication::platformName() != QLatin1String("offscreen") && w->screen())
+                w->screen()->grabWindow(0).save(QDir(folder).filePath(QStringLiteral("screen-") + name + QStringLiteral(".png")));
             // The research window opens on a running construction: "Очистка рисунка" ends it, so
             // that the next window is not shown inside its loop for ever.
             if (auto *clear = w->findChild<QAbstractButton *>(QStringLiteral("Command1")); clear && name == QLatin1String("Form1"))

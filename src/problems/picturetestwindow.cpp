@@ -49,8 +49,9 @@ PictureTestWindow::PictureTestWindow()
     buildControls(this, kControls);
     addMarkPicture("Image7", 8, 560);
 
+    // Each test picture is painted when it is first shown: the window opens with one of the five.
     for (int t = 1; t <= picturetest::kTestCount; ++t)
-        static_cast<ClickableImage *>(testPicture(t))->setImage(assets::testPicture(t));
+        static_cast<ClickableImage *>(testPicture(t))->setDeferredImage(assets::testPictureSize(t), [t] { return assets::testPicture(t); });
     control<ClickableImage>("Image6")->setImage(assets::arrowsPicture());
 
     for (int k = 0; k < picturetest::kBoxCount; ++k) {
