@@ -7,6 +7,7 @@
 
 #include "testsupport.h"
 
+#include "app/journalwindow.h"
 #include "app/windowregistry.h"
 
 #include <QApplication>
@@ -139,6 +140,34 @@ private slots:
         QWidget *w = window(name);
         QVERIFY(w->isVisible());
         QVERIFY2(screenAt(kSmall)->availableGeometry().contains(w->frameGeometry()), qPrintable(name));
+    }
+
+    // The teacher's view of the journal opens wholly on the menu's screen, also on 1024 × 768.
+    void theJournalViewFitsTheMenusScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::newRow("1280 × 1024") << kLarge;
+        QTest::newRow("1024 × 768") << kSmall;
+    }
+    void theJournalViewFitsTheMenusScreen()
+    {
+        QFETCH(QRect, screen);
+        auto &platform = static_cast<ScriptedPlatform &>(Platform::current());
+        startApplication();
+        QWidget *menu = window(QStringLiteral("Form3"));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->windowHandle()->setScreen(screenAt(screen));
+        menu->move(screen.topLeft() + QPoint(10, 10));
+        QTRY_COMPARE(menu->screen()->geometry(), screen);
+        platform.answers = {QStringLiteral("9")};
+        QWidget *journal = openJournal(menu);
+        QVERIFY(journal);
+        QVERIFY(QTest::qWaitForWindowExposed(journal));
+        const QRect area = screenAt(screen)->availableGeometry();
+        QVERIFY2(area.contains(journal->frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3×%4").arg(journal->frameGeometry().x()).arg(journal->frameGeometry().y())
+                                .arg(journal->frameGeometry().width()).arg(journal->frameGeometry().height())));
+        journal->close();
     }
 
     // No window can be made smaller than its design size.

@@ -8,6 +8,7 @@
 #include "model/journalfolder.h"
 #include "model/windowtitles.h"
 #include "platform.h"
+#include "windowregistry.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -394,6 +396,16 @@ JournalWindow *openJournal(QWidget *parent)
     if (!window) {
         window = new JournalWindow;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // On the screen the teacher works on, wholly: a school's 1024 × 768 monitor takes a smaller
+        // view than the 1100 × 760 it is laid out for (the table and the charts share what there is).
+        QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            const QSize frame(16, 40);   // a title bar and borders, before the desktop says
+            const QSize size = window->size().boundedTo(area.size() - frame).expandedTo(window->minimumSizeHint());
+            window->resize(size);
+            window->move(centredIn(size + frame, area).topLeft());
+        }
     }
     window->reload();
     window->show();
