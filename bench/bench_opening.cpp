@@ -164,6 +164,11 @@ int main(int argc, char *argv[])
         if (std::strcmp(argv[i], "--window") == 0)
             only = argv[i + 1];
     }
+    if (qEnvironmentVariableIsSet("BENCH_WARM_ALL")) {
+        for (const QString &name : WindowRegistry::windowNames())
+            window(name);
+        WindowRegistry::get().reset();
+    }
     runs = std::min(runs, 20);
     describeProgram();
     applyLookAndFeel();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -35,28 +36,43 @@ void Button::paintEvent(QPaintEvent *)
         // A button with a picture: the picture fills the face, the caption stands over it.
         painter.drawPixmap(rect().adjusted(2, 2, -2, -2), icon().pixmap(iconSize()));
     }
-    // The largest size at which the caption fits with the given wrapping, or 0 when none does.
-    auto fittingSize = [&](int flags) {
-        QFont f = font();
-        for (int guard = 0; guard < 20; ++guard) {
-            const QRect need = QFontMetrics(f).boundingRect(area, flags, caption);
-            if (need.width() <= area.width() && need.height() <= area.height())
-                return f.pixelSize();
-            if (f.pixelSize() <= 12)   // 9 pt: no smaller
-                break;
-            f.setPixelSize(f.pixelSize() - 1);
+    // How the caption is set (its size and wrapping) depends only on the caption, the face and the
+    // font: worked out once per such triple in the program's run, not at every paint, since the
+    // search below measures the text several times and a window paints all its buttons at once.
+    struct Fit { int size; int flags; };
+    static QHash<QString, Fit> fits;
+    const QString key = caption + QLatin1Char('\x1f') + QString::number(area.width()) + QLatin1Char('x')
+                        + QString::number(area.height()) + QLatin1Char('\x1f') + font().key();
+    auto known = fits.constFind(key);
+    if (known == fits.constEnd()) {
+        // The largest size at which the caption fits with the given wrapping, or 0 when none does.
+        auto fittingSize = [&](int wrapping) {
+            QFont f = font();
+            for (int guard = 0; guard < 20; ++guard) {
+                const QRect need = QFontMetrics(f).boundingRect(area, wrapping, caption);
+                if (need.width() <= area.width() && need.height() <= area.height())
+                    return f.pixelSize();
+                if (f.pixelSize() <= 12)   // 9 pt: no smaller
+                    break;
+                f.setPixelSize(f.pixelSize() - 1);
+            }
+            return 0;
+        };
+        Fit fit{0, Qt::AlignCenter | Qt::TextWordWrap};
+        fit.size = fittingSize(fit.flags);
+        if (fit.size == 0) {
+            // A button narrower than one word (a tall, narrow one) stacks the letters instead.
+            const int anywhere = Qt::AlignCenter | Qt::TextWrapAnywhere;
+            fit.size = fittingSize(anywhere);
+            if (fit.size != 0)
+                fit.flags = anywhere;
         }
-        return 0;
-    };
-    int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    int size = fittingSize(flags);
-    if (size == 0) {
-        // A button narrower than one word (a tall, narrow one) stacks the letters instead.
-        const int anywhere = Qt::AlignCenter | Qt::TextWrapAnywhere;
-        size = fittingSize(anywhere);
-        if (size != 0)
-            flags = anywhere;
+        if (fits.size() > 4096)
+            fits.clear();
+        known = fits.insert(key, fit);
     }
+    const int size = known->size;
+    const int flags = known->flags;
     QFont f = font();
     if (f.pixelSize() > 0)
         f.setPixelSize(size != 0 ? size : std::min(f.pixelSize(), 12));
