@@ -52,9 +52,12 @@ bool loadQtTranslations()
     static QPointer<QTranslator> installed;
     if (installed)
         return true;
-    if (!qApp)
+    // QCoreApplication, not qApp: a program without widgets (a test of the settings) describes
+    // itself too.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
         return false;
-    auto *translator = new QTranslator(qApp);
+    auto *translator = new QTranslator(app);
     if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -21,18 +22,21 @@ class SecondClickFilter : public QObject
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *button = static_cast<QAbstractButton *>(watched);
+        // A button being destroyed still passes events here after its button part has gone: it
+        // is only compared, never used as a button, unless it still is one.
         switch (event->type()) {
-        case QEvent::MouseButtonDblClick:
-            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        case QEvent::MouseButtonDblClick: {
+            auto *button = qobject_cast<QAbstractButton *>(watched);
+            if (!button || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
                 return false;
             button->setDown(false);
             m_swallowing = button;
             return true;
+        }
         case QEvent::MouseMove:
-            return m_swallowing == button;
+            return m_swallowing && m_swallowing.data() == watched;
         case QEvent::MouseButtonRelease:
-            if (m_swallowing == button)
+            if (m_swallowing.data() == watched)
                 m_swallowing = nullptr;
             return false;
         default:
@@ -41,7 +45,7 @@ public:
     }
 
 private:
-    QAbstractButton *m_swallowing = nullptr;
+    QPointer<QAbstractButton> m_swallowing;
 };
 
 SecondClickFilter &secondClickFilter()
