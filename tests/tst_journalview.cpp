@@ -269,7 +269,7 @@ private slots:
         const QByteArray good = recordBytes(sampleRecord(QStringLiteral("Кто-то"), kWaves, 1, schoolTime(kToday, 9, 0), {true}));
         const QList<QPair<QString, QByteArray>> broken = {
             {QStringLiteral("обрыв.json"), good.left(good.size() - 40)},
-            {QStringLiteral("мусор.json"), QByteArray("\x00\x01\x02\xff\xfe\xfd binary", 16)},
+            {QStringLiteral("мусор.json"), QByteArray("\x00\x01\x02\xff\xfe\xfd binary", 13)},
             {QStringLiteral("пусто.json"), QByteArray()},
             {QStringLiteral("массив.json"), QByteArray("[{\"work\": \"Тест\"}]")},
         };
