@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,8 @@ int main(int argc, char *argv[])
 {
     useLocaleFromArguments(argc, argv);
     QApplication app(argc, argv);
+    // The checks it presses write journal records: into the test data folder, never a real journal.
+    QStandardPaths::setTestModeEnabled(true);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
     QDir().mkpath(folder.path());
     lucheved::applyLookAndFeel();

@@ -6,10 +6,13 @@
 // calculator.png   three measured colours computed and listed
 
 #include "app/application.h"
+#include "app/platform.h"
 #include "app/windowregistry.h"
+#include "scriptedplatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QDir>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -17,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 #include "screenlocale.h"
 
 namespace {
@@ -30,9 +34,15 @@ int main(int argc, char *argv[])
 {
     useLocaleFromArguments(argc, argv);
     QApplication app(argc, argv);
+    // The checks it presses write journal records: into the test data folder, never a real journal.
+    QStandardPaths::setTestModeEnabled(true);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
     QDir().mkpath(folder.path());
     lucheved::applyLookAndFeel();
+    // Scripted prompts: the journal's "Ваше имя и класс" is answered, not left open on no screen.
+    auto &platform = static_cast<lucheved::ScriptedPlatform &>(
+        lucheved::Platform::install(std::make_unique<lucheved::ScriptedPlatform>()));
+    platform.answers = {QStringLiteral("Ученик, 9А")};
     auto &registry = lucheved::WindowRegistry::get();
     registry.setExitHandler([] {});
     int saved = 0;

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QDir>
 #include <QLabel>
 #include <QMetaObject>
@@ -24,6 +25,8 @@ int main(int argc, char **argv)
 {
     useLocaleFromArguments(argc, argv);
     QApplication app(argc, argv);
+    // The checks it presses write journal records: into the test data folder, never a real journal.
+    QStandardPaths::setTestModeEnabled(true);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     auto &platform = static_cast<ScriptedPlatform &>(Platform::install(std::make_unique<ScriptedPlatform>()));
