@@ -2,6 +2,9 @@
 // opens it to the end of the window's first round of painting, at its first opening (which creates
 // the window) and at its second; the medians of several runs. A frame at 60 Hz is 16.7 ms.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_opening [-iterations RUNS] [--window FormN]
+// Before the first press the bench does what the program does while its menu waits for the
+// first click (app/warmup.h); BENCH_NO_WARM_UP=1 leaves it out, to see what it saves, and
+// BENCH_PORTIONS=1 prints the time of each of its portions.
 // "cold" is the first run: the window's first opening in this process, with its pictures and
 // texts not yet painted or laid out anywhere (only the windows listed before it have run). For each
 // window truly cold, start the bench once per window with --window.
@@ -11,6 +14,7 @@
 
 #include "app/application.h"
 #include "app/platform.h"
+#include "app/warmup.h"
 #include "app/windowregistry.h"
 #include "scriptedplatform.h"
 
@@ -172,6 +176,22 @@ int main(int argc, char *argv[])
     runs = std::min(runs, 20);
     describeProgram();
     applyLookAndFeel();
+    if (!qEnvironmentVariableIsSet("BENCH_NO_WARM_UP")) {
+        // The longest portion is the longest a click at the start can be kept waiting.
+        double longest = 0, all = 0;
+        for (int i = 0; i < warmUpPortions(); ++i) {
+            QElapsedTimer portion;
+            portion.start();
+            warmUpPortion(i);
+            const double ms = double(portion.nsecsElapsed()) / 1e6;
+            longest = std::max(longest, ms);
+            all += ms;
+            if (qEnvironmentVariableIsSet("BENCH_PORTIONS"))
+                std::printf("%d: %.1f ms  ", i, ms);
+        }
+        std::printf("warm-up while the menu waits: %d portions, %.1f ms in all, the longest %.1f ms\n",
+                    warmUpPortions(), all, longest);
+    }
 
     std::printf("%-8s %8s %12s %12s   (ms from the press to the end of the first round of painting; "
                 "medians of %d runs; a frame is 16.7 ms)\n",

@@ -5,6 +5,7 @@
 #include "journal.h"
 #include "journalwindow.h"
 #include "lucheved_version.h"
+#include "warmup.h"
 #include "windowregistry.h"
 
 #include <QApplication>
@@ -104,6 +105,8 @@ void startApplication()
     // Records and snapshots that the shared journal folder could not take last time go there now,
     // once the menu is on screen.
     QTimer::singleShot(0, qApp, [] { journal::moveKeptFiles(); });
+    // While the menu waits for its first click: what any window's first opening needs.
+    warmUpWhenIdle();
 }
 
 bool startJournalApplication()

@@ -16,10 +16,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <unistd.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace lucheved {
@@ -242,6 +246,44 @@ QString accountName()
 bool SystemPlatform::wait(int ms)
 {
     return waitWithEventLoop(ms);
+}
+
+bool prepareImageMemory(std::size_t total, std::size_t step)
+{
+#ifdef __GLIBC__
+    static char *stock = nullptr;
+    static std::size_t ready = 0;
+    static bool done = false;
+    if (done || total == 0 || step == 0)
+        return false;
+    if (!stock) {
+        // Blocks up to 32 MB (a whole-screen image is 5 MB) come from the heap, not from maps of
+        // their own, and up to 64 MB of freed memory at the heap's top is kept.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        stock = static_cast<char *>(std::malloc(total));
+        if (!stock) {
+            done = true;
+            return false;
+        }
+    }
+    // One write a page faults it in; the page stays when the stock is freed.
+    const std::size_t page = 4096;
+    const std::size_t end = std::min(total, ready + step);
+    for (std::size_t at = ready; at < end; at += page)
+        static_cast<volatile char *>(stock)[at] = 0;
+    ready = end;
+    if (ready < total)
+        return true;
+    std::free(stock);
+    stock = nullptr;
+    done = true;
+    return false;
+#else
+    Q_UNUSED(total);
+    Q_UNUSED(step);
+    return false;
+#endif
 }
 
 } // namespace lucheved

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <random>
@@ -79,6 +80,15 @@ void setPromptAvoids(QWidget *window, QWidget *control);
 
 // The login name of the account the program runs under ("" when the system does not say).
 QString accountName();
+
+// Memory for the windows' images, made ready while the menu waits. Windows allocate and free large
+// images (drawing surfaces, the window's own buffer) as they open and close. By default the C
+// library hands each freed one back to the system, and every page of the next one is then faulted
+// in afresh: on a virtual machine about 10 µs a page, over 10 ms for one window. From the first
+// call on, freed memory stays in the program's heap for the next image; each call faults in one
+// more `step` bytes of a stock of `total` and returns whether more is left. Without the GNU C
+// library it does nothing and returns false.
+bool prepareImageMemory(std::size_t total, std::size_t step);
 
 // Called before the application object exists. --help and --version only print text, but Qt looks
 // for a screen first and aborts when there is none (a console, ssh, a CI machine). When one of them

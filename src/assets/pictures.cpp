@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <array>
+#include <cstring>
 
 namespace lucheved::assets {
 
@@ -28,12 +29,15 @@ QImage paintMenuSpectrum()
 {
     QImage image(601, 378, QImage::Format_RGB32);
     const int interior = 573; // the surface's interior width: 577 less its 2-pixel border on each side
+    // Every line is the same: the first is worked out, the others are copies of it.
+    QRgb *first = reinterpret_cast<QRgb *>(image.bits());
     for (int x = 0; x < image.width(); ++x) {
         const double nm = 380.0 + 400.0 * (x + 0.5) / interior;
-        const QRgb rgb = toQRgb(wavelengthColour(qMin(nm, 780.0)));
-        for (int y = 0; y < image.height(); ++y)
-            reinterpret_cast<QRgb *>(image.scanLine(y))[x] = rgb;
+        first[x] = toQRgb(wavelengthColour(qMin(nm, 780.0)));
     }
+    const qsizetype line = image.bytesPerLine();
+    for (int y = 1; y < image.height(); ++y)
+        std::memcpy(image.bits() + y * line, first, size_t(image.width()) * sizeof(QRgb));
     return image;
 }
 

@@ -1,0 +1,77 @@
+// The warm-up the program runs while its menu waits for the first click: it ends, it leaves no
+// control behind, and it changes nothing a pupil sees in any window.
+
+#include "testsupport.h"
+
+#include "app/warmup.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMap>
+#include <QTimer>
+
+using namespace lucheved;
+using namespace lucheved::test;
+
+namespace {
+
+// Every window but the research window, whose first showing starts its construction loop.
+QStringList stillWindows()
+{
+    QStringList names = WindowRegistry::windowNames();
+    names.removeAll(QStringLiteral("Form1"));
+    return names;
+}
+
+QMap<QString, QImage> grabEveryWindow()
+{
+    QMap<QString, QImage> pictures;
+    for (const QString &name : stillWindows())
+        pictures.insert(name, WindowRegistry::get().instance(name)->grab().toImage());
+    WindowRegistry::get().reset();
+    return pictures;
+}
+
+} // namespace
+
+class TestWarmUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { freshProgram(); }
+    void cleanupTestCase() { WindowRegistry::get().reset(); }
+
+    // Pixel for pixel the same before and after it: the warm-up sets fonts and colours only on its
+    // own hidden controls, never on a window or the application.
+    void everyWindowLooksTheSameAfterIt()
+    {
+        const QMap<QString, QImage> before = grabEveryWindow();
+        for (int i = 0; i < warmUpPortions(); ++i)
+            warmUpPortion(i);
+        const QMap<QString, QImage> after = grabEveryWindow();
+        QCOMPARE(after.keys(), before.keys());
+        for (const QString &name : before.keys()) {
+            QVERIFY2(!before[name].isNull(), qPrintable(name));
+            QVERIFY2(after[name] == before[name], qPrintable(name + QStringLiteral(" changed")));
+        }
+    }
+
+    // Started as the program starts it, it runs to its end from the event loop and leaves no
+    // timer and no control behind; portions out of range do nothing.
+    void endsAndLeavesNothingBehind()
+    {
+        const int widgets = int(QApplication::allWidgets().size());
+        const int timers = int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size());
+        warmUpWhenIdle();
+        QCOMPARE(int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size()), timers + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size()), timers, 20000);
+        QCOMPARE(int(QApplication::allWidgets().size()), widgets);
+        warmUpPortion(-1);
+        warmUpPortion(warmUpPortions());
+        QCOMPARE(int(QApplication::allWidgets().size()), widgets);
+    }
+};
+
+QTEST_MAIN(TestWarmUp)
+#include "tst_warmup.moc"
