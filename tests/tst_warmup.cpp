@@ -6,6 +6,7 @@
 #include "app/warmup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMap>
 #include <QTimer>
@@ -70,6 +71,23 @@ private slots:
         warmUpPortion(-1);
         warmUpPortion(warmUpPortions());
         QCOMPARE(int(QApplication::allWidgets().size()), widgets);
+    }
+
+    // An animation that starts during the warm-up keeps its pace: portions come a tenth of a
+    // second apart while a loop waits, so in 0.3 s of 4-ms steps the warm-up is not through
+    // (all at once it takes about 0.1 s), and it ends once the animation stops.
+    void yieldsToARunningAnimation()
+    {
+        const int timers = int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size());
+        warmUpWhenIdle();
+        QElapsedTimer running;
+        running.start();
+        int steps = 0;
+        while (running.elapsed() < 300 && waitWithEventLoop(4))
+            ++steps;
+        QVERIFY(steps > 20);
+        QCOMPARE(int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size()), timers + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size()), timers, 20000);
     }
 };
 

@@ -83,6 +83,11 @@ bool waitWithEventLoop(int ms)
     return !g_quitting;
 }
 
+bool loopWaiting()
+{
+    return !g_runningWaits.isEmpty();
+}
+
 void endAllWaits()
 {
     const auto waits = g_runningWaits;

@@ -100,6 +100,8 @@ void useOffscreenPlatformForTextOptions(int argc, char *argv[]);
 // Runs a local event loop for ms milliseconds of monotonic time, or until quitting. Shared by the
 // system platform and by scripted platforms that wait for real.
 bool waitWithEventLoop(int ms);
+// Whether a loop is waiting in waitWithEventLoop now: an animation or a construction is running.
+bool loopWaiting();
 // Ends every wait that is running now (they return false), used by quit.
 void endAllWaits();
 

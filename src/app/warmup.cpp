@@ -102,7 +102,11 @@ void warmUpWhenIdle()
         if (*next >= warmUpPortions()) {
             timer->stop();
             timer->deleteLater();
+            return;
         }
+        // While an animation runs, a portion only every tenth of a second, so its steps keep
+        // their pace; the rest is still done within a few seconds.
+        timer->setInterval(loopWaiting() ? 100 : 0);
     });
     timer->start();
 }

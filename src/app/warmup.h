@@ -15,7 +15,7 @@ void warmUpPortion(int portion);
 
 // Every portion, one per pass of the event loop, starting when the loop has nothing else to do
 // (after the menu's first painting), so a click is never kept waiting for more than one portion
-// (a few milliseconds).
+// (under 10 ms); while an animation runs, one portion a tenth of a second.
 void warmUpWhenIdle();
 
 } // namespace lucheved
