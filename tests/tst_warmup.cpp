@@ -59,12 +59,13 @@ private slots:
     }
 
     // Started as the program starts it, it runs to its end from the event loop and leaves no
-    // timer and no control behind; portions out of range do nothing.
+    // timer and no control behind; started twice, it runs once; portions out of range do nothing.
     void endsAndLeavesNothingBehind()
     {
         const int widgets = int(QApplication::allWidgets().size());
         const int timers = int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size());
         warmUpWhenIdle();
+        warmUpWhenIdle(); // a second start while the first runs adds nothing
         QCOMPARE(int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size()), timers + 1);
         QTRY_COMPARE_WITH_TIMEOUT(int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size()), timers, 20000);
         QCOMPARE(int(QApplication::allWidgets().size()), widgets);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 
 #include <iterator>
@@ -93,8 +94,13 @@ void warmUpPortion(int portion)
 
 void warmUpWhenIdle()
 {
+    // One warm-up at a time: a second start while one runs adds nothing.
+    static QPointer<QTimer> running;
+    if (running)
+        return;
     // A timer of no interval fires whenever the event loop has nothing else to do.
     auto *timer = new QTimer(qApp);
+    running = timer;
     timer->setInterval(0);
     auto next = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, next] {
