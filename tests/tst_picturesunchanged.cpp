@@ -88,9 +88,10 @@ private slots:
         play(platform, s);
         click(menu, "Command2");
         QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        // The first two: the opening construction, drawn with the period the box shows (0.01 mm).
         const QStringList expected = {
-            QStringLiteral("82b76a9f4ae0 741x453"),
-            QStringLiteral("82b76a9f4ae0 741x453"),
+            QStringLiteral("f064e2f76874 741x453"),
+            QStringLiteral("f064e2f76874 741x453"),
             QStringLiteral("a4088924ad59 741x453"),
             QStringLiteral("4c27cbbc3554 741x453"),
             QStringLiteral("eca3ba7ac177 741x453"),

@@ -130,6 +130,7 @@ private slots:
 
     void loadingDefaults();
     void layoutAndFirstConstruction();
+    void stripPressedInTheOpeningConstruction();
     void smallStripPressSetsWavelength_data();
     void smallStripPressSetsWavelength();
     void spectrumBoxShowsStrips();
@@ -337,7 +338,7 @@ void TestResearchWindow::loadingDefaults()
 void TestResearchWindow::layoutAndFirstConstruction()
 {
     // "Исследование" on the menu opens the window; its first display lays it out and starts the
-    // construction, with d = 0 since no demonstration has read Text1 yet.
+    // construction, with the period its box shows (no button has read Text1 yet).
     QWidget *menu = window(QStringLiteral("Form3"));
     WindowRegistry::get().show(QStringLiteral("Form3"));
     ResearchWindow *w = researchWindow();
@@ -376,7 +377,8 @@ void TestResearchWindow::layoutAndFirstConstruction()
     QTRY_VERIFY(m_platform->waitCount >= 2);
     QTRY_COMPARE(w->runningLoops(), 0);
     QCOMPARE(loopsSeen, 1);
-    QVERIFY(label1Text.startsWith(QStringLiteral("Выберите мышкой цвет в спектре1-го порядка. Период решётки равен 0 мм.")));
+    QVERIFY(label1Text.startsWith(QStringLiteral("Выберите мышкой цвет в спектре1-го порядка. Период решётки равен .01 мм.")));
+    QCOMPARE(w->state().gratingPeriod, 0.01);
     QCOMPARE(label4Text, QStringLiteral(" 0нм"));
     QCOMPARE(text2Text, QStringLiteral(" 0"));
     // Nothing picked yet: black rays from the axis to (700, ±2) and their bars towards x = 800.
@@ -385,6 +387,26 @@ void TestResearchWindow::layoutAndFirstConstruction()
     QCOMPARE(first.at(750, 6), colours::LightGrey);
     QCOMPARE(first.at(700, 100), colours::Black);    // the screen
     QCOMPARE(first.at(100, 0), colours::White);      // incident light on the axis
+}
+
+// A pupil who does what the opening instruction says, at once, without pressing "Исследование"
+// first, measures what the same press measures after it: the period is the box's from the start.
+void TestResearchWindow::stripPressedInTheOpeningConstruction()
+{
+    WindowRegistry::get().show(QStringLiteral("Form3"));
+    ResearchWindow *w = researchWindow();
+    FIND_CONTROL(label4, QLabel, w, "Label4");
+    QString label4During;
+    script(*m_platform, w, {
+        {1, [&] { pressStrip(w, true, 510, 600); }},
+        {3, [&] { label4During = label4->text(); }},
+        {4, [&] { click(w, "Command1"); }},
+    });
+    WindowRegistry::get().show(QStringLiteral("Form1"));
+    QTRY_VERIFY(m_platform->waitCount >= 4);
+    QTRY_COMPARE(w->runningLoops(), 0);
+    QCOMPARE(label4During, QStringLiteral(" 600нм жёлтый"));
+    QCOMPARE(label4->text(), QStringLiteral("Y= 120 мм"));
 }
 
 void TestResearchWindow::smallStripPressSetsWavelength_data()

@@ -117,6 +117,10 @@ ResearchWindow::ResearchWindow()
     label4 = control<QLabel>("Label4");
     label5 = control<QLabel>("Label5");
     text1 = control<QLineEdit>("Text1");
+    // The window opens on the measurement construction, before any button has read the period:
+    // it starts with the period its box shows, so the instruction does not say 0 mm and a strip
+    // pressed at once does not measure 0 nm.
+    gratingPeriod = typedNumber(text1->text());
     text2 = control<QLineEdit>("Text2");
     text3 = control<QLineEdit>("Text3");
     text4 = control<QLineEdit>("Text4");
