@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("work a number") << QByteArray(R"({"work":5,"finished":"2026-12-13T09:00:00+03:00"})");
         QTest::newRow("no finishing time") << QByteArray(R"({"work":"Тест: спектры"})");
         QTest::newRow("a mark of 4.5") << QByteArray(R"({"work":"Тест: спектры","finished":"2026-12-13T09:00:00+03:00","mark":4.5})");
+        QTest::newRow("a mark beyond any whole number") << QByteArray(R"({"work":"Тест: спектры","finished":"2026-12-13T09:00:00+03:00","mark":1e300})");
         QTest::newRow("a mark as text") << QByteArray(R"({"work":"Тест: спектры","finished":"2026-12-13T09:00:00+03:00","mark":"5"})");
         QTest::newRow("items not a list") << QByteArray(R"({"work":"Тест: спектры","finished":"2026-12-13T09:00:00+03:00","items":"1"})");
         QTest::newRow("an item not an object") << QByteArray(R"({"work":"Тест: спектры","finished":"2026-12-13T09:00:00+03:00","items":[3]})");

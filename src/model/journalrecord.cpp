@@ -4,6 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <cmath>
+#include <limits>
+
 namespace lucheved {
 
 namespace {
@@ -24,7 +27,9 @@ bool readOptionalInt(const QJsonObject &object, const char *key, std::optional<i
     if (!value.isDouble())
         return false;
     const double d = value.toDouble();
-    if (d != static_cast<double>(static_cast<int>(d)))
+    // Out of int's range (1e300 in a broken file) the conversion below would be undefined.
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+        || d != std::trunc(d))
         return false;
     out = static_cast<int>(d);
     return true;
