@@ -87,14 +87,6 @@ QList<JournalEntry> smallClass()
     return list;
 }
 
-QStringList pupilsOf(const QList<JournalEntry> &entries)
-{
-    QStringList names;
-    for (const JournalEntry &e : entries)
-        names << e.record.pupil.section(QLatin1Char(' '), 0, 0);
-    return names;
-}
-
 } // namespace
 
 class TstJournalModel : public QObject
@@ -146,7 +138,7 @@ private slots:
         }
 
         const JournalContents contents = loadJournal(dir.path());
-        QCOMPARE(pupilsOf(contents.entries), (QStringList{QStringLiteral("Иванова"), QStringLiteral("Петров")}));
+        QCOMPARE(surnamesOf(contents.entries), (QStringList{QStringLiteral("Иванова"), QStringLiteral("Петров")}));
         QCOMPARE(contents.skipped, counted ? QStringList{name} : QStringList{});
     }
 
@@ -201,9 +193,9 @@ private slots:
         QFETCH(QStringList, pupils);
         const JournalFilter filter{work, from, to, name};
         const QList<JournalEntry> shown = filterJournal(smallClass(), filter);
-        QCOMPARE(pupilsOf(shown), pupils);
+        QCOMPARE(surnamesOf(shown), pupils);
         for (const JournalEntry &e : smallClass())
-            QCOMPARE(matches(e, filter), pupils.contains(pupilsOf({e}).first()));
+            QCOMPARE(matches(e, filter), pupils.contains(surnamesOf({e}).first()));
     }
 
     // The day of a record is the pupil's day: a record finished at 00:30 Moscow time is of that

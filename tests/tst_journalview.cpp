@@ -44,14 +44,6 @@ void closeJournal()
     }
 }
 
-QStringList surnames(const QList<JournalEntry> &entries)
-{
-    QStringList names;
-    for (const JournalEntry &e : entries)
-        names << e.record.pupil.section(QLatin1Char(' '), 0, 0);
-    return names;
-}
-
 // Types a text key by key, as a keyboard with Russian letters does (QTest::keyClicks takes Latin letters only).
 void typeText(QWidget *w, const QString &text)
 {
@@ -317,25 +309,25 @@ private slots:
         writeSmallClass();
         JournalWindow *w = openWithCode();
         QVERIFY(w);
-        QCOMPARE(surnames(w->state().shown), (QStringList{"Фёдорова", "Петров", "Семенов", "Орлов", "Петрова"}));
+        QCOMPARE(surnamesOf(w->state().shown), (QStringList{"Фёдорова", "Петров", "Семенов", "Орлов", "Петрова"}));
 
         FIND_CONTROL(name, QLineEdit, w, "nameFilter");
         typeText(name, QStringLiteral("пётр"));
-        QCOMPARE(surnames(w->state().shown), (QStringList{"Петров", "Петрова"}));
+        QCOMPARE(surnamesOf(w->state().shown), (QStringList{"Петров", "Петрова"}));
         name->clear();
 
         FIND_CONTROL(work, QComboBox, w, "workFilter");
         QCOMPARE(work->itemText(0), QStringLiteral("Все работы"));
         QCOMPARE(work->count(), 3);
         work->setCurrentIndex(work->findText(kWaves));
-        QCOMPARE(surnames(w->state().shown), (QStringList{"Фёдорова", "Петров", "Семенов", "Орлов"}));
+        QCOMPARE(surnamesOf(w->state().shown), (QStringList{"Фёдорова", "Петров", "Семенов", "Орлов"}));
 
         FIND_CONTROL(from, QDateEdit, w, "dateFrom");
         FIND_CONTROL(to, QDateEdit, w, "dateTo");
         QCOMPARE(from->date(), kToday);
         QCOMPARE(to->date(), kToday);
         from->setDate(kToday.addDays(-30));
-        QCOMPARE(surnames(w->state().shown), (QStringList{"Иванова", "Фёдорова", "Петров", "Семенов", "Орлов"}));
+        QCOMPARE(surnamesOf(w->state().shown), (QStringList{"Иванова", "Фёдорова", "Петров", "Семенов", "Орлов"}));
         FIND_CONTROL(count, QLabel, w, "countLine");
         QCOMPARE(count->text(), QStringLiteral("Записей: 5 из 6"));
     }
@@ -518,7 +510,7 @@ private slots:
         FIND_CONTROL(refresh, QPushButton, w, "refreshButton");
         QTest::mouseClick(refresh, Qt::LeftButton);
         QCOMPARE(w->state().shown.size(), 6);
-        QCOMPARE(surnames(w->state().shown).last(), QStringLiteral("Новиков"));
+        QCOMPARE(surnamesOf(w->state().shown).last(), QStringLiteral("Новиков"));
     }
 
     // "Сохранить CSV…" writes what the table shows, in its order; Cancel writes nothing.

@@ -33,6 +33,12 @@ QMap<QString, QImage> grabEveryWindow()
     return pictures;
 }
 
+// The timers the application itself owns: the warm-up's is one of them while it runs.
+int appTimers()
+{
+    return int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size());
+}
+
 } // namespace
 
 class TestWarmUp : public QObject
@@ -63,11 +69,11 @@ private slots:
     void endsAndLeavesNothingBehind()
     {
         const int widgets = int(QApplication::allWidgets().size());
-        const int timers = int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size());
+        const int timers = appTimers();
         warmUpWhenIdle();
         warmUpWhenIdle(); // a second start while the first runs adds nothing
-        QCOMPARE(int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size()), timers + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size()), timers, 20000);
+        QCOMPARE(appTimers(), timers + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(appTimers(), timers, 20000);
         QCOMPARE(int(QApplication::allWidgets().size()), widgets);
         warmUpPortion(-1);
         warmUpPortion(warmUpPortions());
@@ -79,7 +85,7 @@ private slots:
     // (all at once it takes about 0.1 s), and it ends once the animation stops.
     void yieldsToARunningAnimation()
     {
-        const int timers = int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size());
+        const int timers = appTimers();
         warmUpWhenIdle();
         QElapsedTimer running;
         running.start();
@@ -87,8 +93,8 @@ private slots:
         while (running.elapsed() < 300 && waitWithEventLoop(4))
             ++steps;
         QVERIFY(steps > 20);
-        QCOMPARE(int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size()), timers + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size()), timers, 20000);
+        QCOMPARE(appTimers(), timers + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(appTimers(), timers, 20000);
     }
 };
 

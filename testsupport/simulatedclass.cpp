@@ -98,4 +98,12 @@ QList<JournalRecord> simulatedClass(int count, const QDate &lastDay, int days, u
     return records;
 }
 
+QStringList surnamesOf(const QList<JournalEntry> &entries)
+{
+    QStringList names;
+    for (const JournalEntry &e : entries)
+        names << e.record.pupil.section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
 } // namespace lucheved

@@ -3,6 +3,7 @@
 // whole simulated class (pupils, several works and variants, marks that follow the errors, one
 // problem the class finds hard), written into a folder the way the program writes them.
 
+#include "model/classjournal.h"
 #include "model/journalrecord.h"
 
 #include <QDate>
@@ -25,5 +26,8 @@ bool writeRecordFile(const QString &folder, const JournalRecord &record, const Q
 // count records of a class over the days ending with lastDay (a school day of three lessons each),
 // made from a fixed seed: the same class every time.
 QList<JournalRecord> simulatedClass(int count, const QDate &lastDay, int days = 1, unsigned seed = 7);
+
+// The surnames (the first words of the pupils' names) of the entries, in their order.
+QStringList surnamesOf(const QList<JournalEntry> &entries);
 
 } // namespace lucheved

@@ -30,7 +30,8 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            std::printf("lucheved: %s shown\n", qPrintable(watched->objectName()));
+            // The window's name only: no number, so nothing here depends on the locale.
+            std::fputs(qPrintable(QStringLiteral("lucheved: %1 shown\n").arg(watched->objectName())), stdout);
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, [] { WindowRegistry::get().quit(); });
         }

@@ -2,7 +2,6 @@
 
 #include "controls.h"
 #include "drawing/drawingsurface.h"
-#include "drawing/fonts.h"
 #include "platform.h"
 
 #include <QCoreApplication>
@@ -57,7 +56,7 @@ void paintSampler(double points, const ControlSpec *rows, int count)
     sampler.resize(640, 250);
     buildControls(&sampler, rows, count);
     for (QWidget *control : sampler.findChildren<QWidget *>())
-        control->setFont(uiFont(points));
+        setFontPoints(control, points);
     if (auto *surface = sampler.findChild<DrawingSurface *>()) {
         surface->setFontSize(points);
         surface->setPosition(2, 2);
