@@ -6,10 +6,10 @@
 //     QT_QPA_PLATFORM=offscreen build/bench/bench_cpu
 //     xvfb-run -a build/bench/bench_cpu
 
-#include "app/animationdriver.h"
-#include "app/application.h"
-#include "app/platform.h"
-#include "app/windowregistry.h"
+#include "services/animationdriver.h"
+#include "shell/application.h"
+#include "services/platform.h"
+#include "shell/windowregistry.h"
 #include "scriptedplatform.h"
 
 #include <QAbstractButton>

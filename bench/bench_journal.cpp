@@ -5,8 +5,8 @@
 
 #include "stepfigures.h"
 
-#include "app/application.h"
-#include "app/journalwindow.h"
+#include "shell/application.h"
+#include "journal/journalwindow.h"
 #include "model/accesslock.h"
 #include "model/classjournal.h"
 #include "model/journalfolder.h"

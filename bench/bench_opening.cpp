@@ -3,7 +3,7 @@
 // the window) and at its second; the medians of several runs. A frame at 60 Hz is 16.7 ms.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_opening [-iterations RUNS] [--window FormN]
 // Before the first press the bench does what the program does while its menu waits for the
-// first click (app/warmup.h); BENCH_NO_WARM_UP=1 leaves it out, to see what it saves, and
+// first click (services/warmup.h); BENCH_NO_WARM_UP=1 leaves it out, to see what it saves, and
 // BENCH_PORTIONS=1 prints the time of each of its portions.
 // "cold" is the first run: the window's first opening in this process, with its pictures and
 // texts not yet painted or laid out anywhere (only the windows listed before it have run). For each
@@ -12,10 +12,10 @@
 // (later showings) of the window's native window, in which Qt paints every widget of it and
 // flushes the result.
 
-#include "app/application.h"
-#include "app/platform.h"
-#include "app/warmup.h"
-#include "app/windowregistry.h"
+#include "shell/application.h"
+#include "services/platform.h"
+#include "services/warmup.h"
+#include "shell/windowregistry.h"
 #include "scriptedplatform.h"
 
 #include <QAbstractButton>

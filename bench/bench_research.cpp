@@ -4,10 +4,10 @@
 
 #include "stepfigures.h"
 
-#include "app/application.h"
-#include "app/platform.h"
+#include "shell/application.h"
+#include "services/platform.h"
 #include "scriptedplatform.h"
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
 #include "research/researchwindow.h"
 

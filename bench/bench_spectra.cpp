@@ -2,10 +2,10 @@
 // before the wait and the clearing and scale after it, timed against the cycle's own 5 ms wait.
 // Run by hand; CI runs it briefly with -iterations 20.
 
-#include "app/application.h"
-#include "app/platform.h"
+#include "shell/application.h"
+#include "services/platform.h"
 #include "scriptedplatform.h"
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
 #include "spectra/spectrawindow.h"
 

@@ -1,5 +1,5 @@
-#include "app/application.h"
-#include "app/platform.h"
+#include "shell/application.h"
+#include "services/platform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

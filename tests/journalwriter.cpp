@@ -4,7 +4,7 @@
 //   journalwriter <folder> --stall            starts one large record, prints "midway" when half
 //                                             of it is written, and waits there to be killed
 
-#include "app/journal.h"
+#include "journal/journal.h"
 #include "model/journalrecord.h"
 
 #include <QCoreApplication>

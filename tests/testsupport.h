@@ -1,11 +1,11 @@
 #pragma once
 // Helpers shared by the test programs.
 
-#include "app/application.h"
-#include "app/journalsheet.h"
-#include "app/platform.h"
+#include "shell/application.h"
+#include "journal/journalsheet.h"
+#include "services/platform.h"
 #include "scriptedplatform.h"
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -5,8 +5,8 @@
 
 #include "testsupport.h"
 
-#include "app/platform.h"
-#include "app/windowregistry.h"
+#include "services/platform.h"
+#include "shell/windowregistry.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

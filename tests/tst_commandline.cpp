@@ -2,8 +2,8 @@
 // ssh or in a console, and CI checks it on a machine without a display. --help and --version must
 // print and end normally there, while a real start is never sent to an invisible platform.
 
-#include "app/application.h"
-#include "app/platform.h"
+#include "shell/application.h"
+#include "services/platform.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

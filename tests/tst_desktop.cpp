@@ -4,11 +4,11 @@
 
 #include "testsupport.h"
 
-#include "app/application.h"
-#include "app/controls.h"
-#include "app/facestyle.h"
-#include "app/infowindows.h"
-#include "app/platform.h"
+#include "shell/application.h"
+#include "kit/controls.h"
+#include "kit/facestyle.h"
+#include "shell/infowindows.h"
+#include "services/platform.h"
 #include "assets/pictures.h"
 
 #include <QApplication>

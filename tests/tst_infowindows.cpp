@@ -2,8 +2,8 @@
 
 #include "testsupport.h"
 
-#include "app/controls.h"
-#include "app/infowindows.h"
+#include "kit/controls.h"
+#include "shell/infowindows.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

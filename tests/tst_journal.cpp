@@ -6,9 +6,9 @@
 
 #include "testsupport.h"
 
-#include "app/formwindow.h"
-#include "app/journal.h"
-#include "app/snapshot.h"
+#include "shell/formwindow.h"
+#include "journal/journal.h"
+#include "journal/snapshot.h"
 #include "model/journalfolder.h"
 #include "model/journalrecord.h"
 

@@ -4,9 +4,9 @@
 
 #include "testsupport.h"
 
-#include "app/barchart.h"
-#include "app/journalwindow.h"
-#include "app/menuwindow.h"
+#include "kit/barchart.h"
+#include "journal/journalwindow.h"
+#include "shell/menuwindow.h"
 #include "model/accesslock.h"
 #include "model/journalfolder.h"
 #include "simulatedclass.h"

@@ -2,7 +2,7 @@
 // processes of a hundred records each lose none and leave no partial file; and a writer killed in
 // the middle of a record leaves nothing that reads as a record.
 
-#include "app/journal.h"
+#include "journal/journal.h"
 #include "model/journalrecord.h"
 
 #include <QCoreApplication>

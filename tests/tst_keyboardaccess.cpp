@@ -4,8 +4,8 @@
 
 #include "testsupport.h"
 
-#include "app/controls.h"
-#include "app/keyboardaccess.h"
+#include "kit/controls.h"
+#include "kit/keyboardaccess.h"
 #include "drawing/drawingsurface.h"
 
 #include <QAbstractButton>

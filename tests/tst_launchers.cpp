@@ -3,7 +3,7 @@
 
 #include "testsupport.h"
 
-#include "app/infowindows.h"
+#include "shell/infowindows.h"
 #include "drawing/drawingsurface.h"
 #include "drawing/fonts.h"
 #include "labs/calculatorwindow.h"

@@ -4,7 +4,7 @@
 
 #include "testsupport.h"
 
-#include "app/animationdriver.h"
+#include "services/animationdriver.h"
 #include "drawing/drawingsurface.h"
 
 #include <QCryptographicHash>

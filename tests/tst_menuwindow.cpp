@@ -3,7 +3,7 @@
 
 #include "testsupport.h"
 
-#include "app/menuwindow.h"
+#include "shell/menuwindow.h"
 #include "assets/pictures.h"
 #include "drawing/colorref.h"
 #include "drawing/drawingsurface.h"

@@ -4,8 +4,8 @@
 
 #include "testsupport.h"
 
-#include "app/animationdriver.h"
-#include "app/controls.h"
+#include "services/animationdriver.h"
+#include "kit/controls.h"
 #include "drawing/drawingsurface.h"
 
 #include <QAbstractButton>

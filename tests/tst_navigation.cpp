@@ -4,9 +4,9 @@
 
 #include "testsupport.h"
 
-#include "app/controls.h"
-#include "app/formwindow.h"
-#include "app/platform.h"
+#include "kit/controls.h"
+#include "shell/formwindow.h"
+#include "services/platform.h"
 
 #include <QAbstractButton>
 #include <QLabel>

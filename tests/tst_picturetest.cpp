@@ -4,7 +4,7 @@
 
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "kit/controls.h"
 #include "assets/pictures.h"
 #include "model/picturetestkeys.h"
 

@@ -7,8 +7,8 @@
 
 #include "testsupport.h"
 
-#include "app/journalwindow.h"
-#include "app/windowregistry.h"
+#include "journal/journalwindow.h"
+#include "shell/windowregistry.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "kit/controls.h"
 #include "drawing/fonts.h"
 #include "model/problembanks.h"
 

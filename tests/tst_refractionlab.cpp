@@ -5,7 +5,7 @@
 
 #include "refractiontestsupport.h"
 
-#include "app/animationdriver.h"
+#include "services/animationdriver.h"
 #include "drawing/drawingsurface.h"
 #include "labs/refractionlabwindow.h"
 #include "model/numberformat.h"

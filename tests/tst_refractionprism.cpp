@@ -5,7 +5,7 @@
 
 #include "refractiontestsupport.h"
 
-#include "app/animationdriver.h"
+#include "services/animationdriver.h"
 
 #include <QScrollBar>
 

@@ -5,7 +5,7 @@
 
 #include "testsupport.h"
 
-#include "app/animationdriver.h"
+#include "services/animationdriver.h"
 #include "drawing/drawingsurface.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // XDG_CONFIG_HOME. QSettings fixes the account's folder at its first use, so this program points
 // both at folders of its own before anything reads a setting.
 
-#include "app/application.h"
+#include "shell/application.h"
 #include "model/accesslock.h"
 #include "model/journalfolder.h"
 

@@ -5,7 +5,7 @@
 #include "testsupport.h"
 #include "textfit.h"
 
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 
 #include "testsupport.h"
 
-#include "app/warmup.h"
+#include "services/warmup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

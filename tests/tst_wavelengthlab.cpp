@@ -6,7 +6,7 @@
 #include "testsupport.h"
 #include "textfit.h"
 
-#include "app/controls.h"
+#include "kit/controls.h"
 #include "assets/calibratedspectra.h"
 #include "drawing/drawingsurface.h"
 #include "drawing/fonts.h"

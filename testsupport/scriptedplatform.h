@@ -1,7 +1,7 @@
 #pragma once
 // The platform of the tests, tools and benchmarks: never part of the shipped program.
 
-#include "app/platform.h"
+#include "services/platform.h"
 
 #include <QDate>
 #include <QList>

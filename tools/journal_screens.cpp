@@ -4,8 +4,8 @@
 // journalview.png      the wave-optics problems of the week, variant 1, both charts
 // journalview-all.png  every work of the week: the share chart asks for a work
 
-#include "app/application.h"
-#include "app/journalwindow.h"
+#include "shell/application.h"
+#include "journal/journalwindow.h"
 #include "model/accesslock.h"
 #include "model/journalfolder.h"
 #include "scriptedplatform.h"

@@ -6,10 +6,10 @@
 // lab4-comparison.png    the chart of four trials with their average
 // lab4-pressed.png       a press in the air and one in the glass (total reflection), scripted index
 
-#include "app/application.h"
-#include "app/platform.h"
+#include "shell/application.h"
+#include "services/platform.h"
 #include "scriptedplatform.h"
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
 #include "model/refraction.h"
 

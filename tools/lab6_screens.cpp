@@ -5,9 +5,9 @@
 // lab6-k2-0067.png the 0.0067 mm second-order scale, the tasks shown
 // calculator.png   three measured colours computed and listed
 
-#include "app/application.h"
-#include "app/platform.h"
-#include "app/windowregistry.h"
+#include "shell/application.h"
+#include "services/platform.h"
+#include "shell/windowregistry.h"
 #include "scriptedplatform.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 // Windows whose first display starts an animation are pictured after a short while. Under a real
 // display (xvfb-run -s "-screen 0 1024x768x24") the whole screen is written too, screen-FormN.png.
 
-#include "app/application.h"
-#include "app/windowregistry.h"
+#include "shell/application.h"
+#include "shell/windowregistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

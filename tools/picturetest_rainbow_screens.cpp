@@ -3,10 +3,10 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/picturetest_rainbow_screens [folder]
 // The rainbow's ticks are called directly: no second has to pass.
 
-#include "app/application.h"
-#include "app/platform.h"
+#include "shell/application.h"
+#include "services/platform.h"
 #include "scriptedplatform.h"
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "rainbow/rainbowwindow.h"
 
 #include <QAbstractButton>

@@ -3,10 +3,10 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/problem_screens [folder]
 // Prompt answers are scripted; nothing is asked on screen.
 
-#include "app/application.h"
-#include "app/platform.h"
+#include "shell/application.h"
+#include "services/platform.h"
 #include "scriptedplatform.h"
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "model/problembanks.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 // diffraction (with "Спектр" ticked, the scroll bar swept), interference, the measurement mode
 // after a click on the upper strip, and the spectrum fan.
 
-#include "app/application.h"
-#include "app/windowregistry.h"
+#include "shell/application.h"
+#include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
 #include "research/researchwindow.h"
 

@@ -1,6 +1,6 @@
 #include "calculatorwindow.h"
 
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
 #include "model/numberformat.h"
 #include "model/wavelengthlab.h"

@@ -4,7 +4,7 @@
 // results, one per measured colour (the research window raises the count with each new Y), and
 // lists them all in a scrolling list beside its controls.
 
-#include "app/formwindow.h"
+#include "shell/formwindow.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "refractionlabwindow.h"
 
-#include "app/animationdriver.h"
-#include "app/platform.h"
-#include "app/windowregistry.h"
+#include "services/animationdriver.h"
+#include "services/platform.h"
+#include "shell/windowregistry.h"
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
 #include "model/numberformat.h"

@@ -5,8 +5,8 @@
 // for the comparison chart. "Призма" runs an endless animation of white light split by a prism;
 // a press on the drawing shows the rays for a random index for the pupil to measure.
 
-#include "app/formwindow.h"
-#include "app/journalsheet.h"
+#include "shell/formwindow.h"
+#include "journal/journalsheet.h"
 #include "drawing/colorref.h"
 #include "model/refraction.h"
 

@@ -1,6 +1,6 @@
 #include "wavelengthlabwindow.h"
 
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "assets/calibratedspectra.h"
 #include "drawing/drawingsurface.h"
 #include "model/numberformat.h"

@@ -5,8 +5,8 @@
 // scale, the window's own as a black absorption line above it, so the pupil sees at once whether
 // the two coincide.
 
-#include "app/formwindow.h"
-#include "app/journalsheet.h"
+#include "shell/formwindow.h"
+#include "journal/journalsheet.h"
 #include "drawing/colorref.h"
 
 #include <QString>

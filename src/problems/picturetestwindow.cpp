@@ -1,6 +1,6 @@
 #include "picturetestwindow.h"
 
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "assets/pictures.h"
 #include "model/numberformat.h"
 #include "model/picturetestkeys.h"

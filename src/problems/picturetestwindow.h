@@ -4,8 +4,8 @@
 // enters the answer; the window says at once "Верно!" or "Ошибка!", and once all five tests are
 // answered "Результат" gives the mark (the number of right answers) and the number of errors.
 
-#include "app/formwindow.h"
-#include "app/journalsheet.h"
+#include "shell/formwindow.h"
+#include "journal/journalsheet.h"
 
 #include <array>
 

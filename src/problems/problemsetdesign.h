@@ -2,7 +2,7 @@
 // What tells the three problem-set windows apart: their control tables (captions, positions, sizes,
 // fonts and colours), the names of their variant and constants labels, and their problem banks.
 
-#include "app/controls.h"
+#include "kit/controls.h"
 
 #include <QString>
 

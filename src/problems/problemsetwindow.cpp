@@ -1,7 +1,7 @@
 #include "problemsetwindow.h"
 
-#include "app/platform.h"
-#include "app/windowregistry.h"
+#include "services/platform.h"
+#include "shell/windowregistry.h"
 #include "assets/pictures.h"
 #include "drawing/fonts.h"
 #include "model/numberformat.h"

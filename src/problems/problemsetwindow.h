@@ -5,8 +5,8 @@
 // verdict for each, has the answers checked for a mark, and with a mark below 5 may try an extra
 // problem. The windows differ only in their design and problem bank.
 
-#include "app/formwindow.h"
-#include "app/journalsheet.h"
+#include "shell/formwindow.h"
+#include "journal/journalsheet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "rainbowwindow.h"
 
-#include "app/platform.h"
-#include "app/windowregistry.h"
+#include "services/platform.h"
+#include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
 #include "model/rainbowmnemonics.h"
 

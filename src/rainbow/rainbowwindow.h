@@ -4,7 +4,7 @@
 // initial in the colour and the rest in black, with a bar of that colour beside it; after the
 // seventh word the text area is wiped and the sentence starts again.
 
-#include "app/formwindow.h"
+#include "shell/formwindow.h"
 #include "drawing/colorref.h"
 
 class QTimer;

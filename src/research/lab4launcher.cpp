@@ -3,7 +3,7 @@
 
 #include "researchwindow.h"
 
-#include "app/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "model/refraction.h"
 
 #include <QLabel>

@@ -5,9 +5,9 @@
 
 #include "researchwindow.h"
 
-#include "app/controls.h"
-#include "app/infowindows.h"
-#include "app/windowregistry.h"
+#include "kit/controls.h"
+#include "shell/infowindows.h"
+#include "shell/windowregistry.h"
 #include "model/numberformat.h"
 #include "model/wavelengthlab.h"
 

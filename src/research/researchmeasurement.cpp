@@ -4,7 +4,7 @@
 
 #include "researchwindow.h"
 
-#include "app/animationdriver.h"
+#include "services/animationdriver.h"
 #include "drawing/drawingsurface.h"
 #include "model/numberformat.h"
 #include "model/researchmath.h"

@@ -8,7 +8,7 @@
 // also one that starts another loop, which then runs nested inside this one), erase, test
 // demoRunning. "Очистка рисунка" clears demoRunning and so ends every loop at its next test.
 
-#include "app/formwindow.h"
+#include "shell/formwindow.h"
 #include "drawing/colorref.h"
 
 #include <QString>

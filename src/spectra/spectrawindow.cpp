@@ -1,8 +1,8 @@
 #include "spectrawindow.h"
 
-#include "app/animationdriver.h"
-#include "app/platform.h"
-#include "app/windowregistry.h"
+#include "services/animationdriver.h"
+#include "services/platform.h"
+#include "shell/windowregistry.h"
 #include "assets/calibratedspectra.h"
 #include "drawing/drawingsurface.h"
 #include "model/numberformat.h"

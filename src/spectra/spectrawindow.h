@@ -4,7 +4,7 @@
 // the gases of a random mixture. It serves the demonstration (opened from the menu) and lab work 7
 // (opened from the research window); the caption of Label5 says which.
 
-#include "app/formwindow.h"
+#include "shell/formwindow.h"
 #include "gaslines.h"
 
 #include <QString>

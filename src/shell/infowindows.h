@@ -2,7 +2,7 @@
 // The three small reading windows that close on a click: the instruction window Form2, the
 // description window Form7 and the about window Form11.
 
-#include "formwindow.h"
+#include "shell/formwindow.h"
 
 #include <QStringList>
 

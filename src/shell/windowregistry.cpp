@@ -1,8 +1,8 @@
 #include "windowregistry.h"
 
-#include "keyboardaccess.h"
+#include "kit/keyboardaccess.h"
 
-#include "platform.h"
+#include "services/platform.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -48,23 +48,6 @@ QWidget *WindowRegistry::instance(const QString &name)
         return created;
     }
     return slot.data();
-}
-
-QRect centredIn(const QSize &frame, const QRect &area)
-{
-    // A window larger than the area keeps its title bar and left edge on the screen.
-    QRect placed(QPoint(0, 0), frame);
-    placed.moveCenter(area.center());
-    if (placed.left() < area.left())
-        placed.moveLeft(area.left());
-    if (placed.top() < area.top())
-        placed.moveTop(area.top());
-    return placed;
-}
-
-QRect placeWithin(const QRect &frame, const QRect &area)
-{
-    return area.contains(frame) ? frame : centredIn(frame.size(), area);
 }
 
 void WindowRegistry::placeOnMenuScreen(QWidget *w)

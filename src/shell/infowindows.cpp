@@ -1,10 +1,10 @@
 #include "infowindows.h"
 
-#include "application.h"
+#include "shell/application.h"
 
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
-#include "windowregistry.h"
+#include "shell/windowregistry.h"
 
 #include <QLabel>
 #include <QPushButton>

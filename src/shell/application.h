@@ -1,6 +1,8 @@
 #pragma once
 // The library's entry point for the program, its tests and its tools.
 
+#include "services/version.h"
+
 #include <QString>
 
 class QWidget;
@@ -21,8 +23,6 @@ void describeProgram();
 // the system's language, since the program's own texts are Russian. False when they are not
 // installed on this system (the program then runs with Qt's English texts).
 bool loadQtTranslations();
-// The version of the build, "0.1.0".
-QString programVersion();
 // The single instance of "Form1" … "Form14", created with its load step on first touch.
 QWidget *window(const QString &name);
 // The Fusion style with flat button faces and the program's font; startApplication calls it,

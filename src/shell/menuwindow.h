@@ -3,7 +3,7 @@
 // on radiation and spectra, the colour and wavelength read-out of a continuous spectrum, the
 // film-and-slides help with the file-open dialog, and the only "Выход".
 
-#include "formwindow.h"
+#include "shell/formwindow.h"
 
 #include <QDate>
 

@@ -1,12 +1,11 @@
 #include "application.h"
 
 #include "drawing/fonts.h"
-#include "facestyle.h"
-#include "journal.h"
-#include "journalwindow.h"
-#include "lucheved_version.h"
-#include "warmup.h"
-#include "windowregistry.h"
+#include "kit/facestyle.h"
+#include "journal/journal.h"
+#include "journal/journalwindow.h"
+#include "services/warmup.h"
+#include "shell/windowregistry.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -43,11 +42,6 @@ private:
 };
 
 } // namespace
-
-QString programVersion()
-{
-    return QStringLiteral(LUCHEVED_VERSION);
-}
 
 bool loadQtTranslations()
 {

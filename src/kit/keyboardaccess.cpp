@@ -2,7 +2,7 @@
 
 #include "model/windowtitles.h"
 
-#include "controls.h"
+#include "kit/controls.h"
 #include "drawing/drawingsurface.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // A picture of a window as the pupil sees it, with a strip under it that says whose it is, when
 // it was taken, which window it shows and the window's last mark or result.
 
-#include "journal.h"
+#include "journal/journal.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -10,17 +10,17 @@
 
 namespace lucheved {
 
-class FormWindow;
+class RecordingWindow;
 
 // The height of the strip under the window, in the picture's pixels at a scale of 1.
 inline constexpr int kSnapshotStripHeight = 44;
 
 // The window's picture with the strip under it.
-QImage snapshotImage(FormWindow &window, const QString &pupil, const QDateTime &time);
+QImage snapshotImage(RecordingWindow &window, const QString &pupil, const QDateTime &time);
 
 // Saves the picture as a PNG into "снимки/<the pupil's name made safe>/" of the journal folder
 // (or of this computer's own folder when that cannot be written), never over an older picture.
 // The pupil's name is this run's, asked once per run when none is known.
-journal::Saved saveSnapshot(FormWindow &window);
+journal::Saved saveSnapshot(RecordingWindow &window);
 
 } // namespace lucheved

@@ -5,7 +5,8 @@
 // close box (closing the menu quits, closing any other window hides it); and the snapshot key
 // (Ctrl+S or F12 saves a picture of the window into the class journal).
 
-#include "controls.h"
+#include "journal/recordingwindow.h"
+#include "kit/controls.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ namespace lucheved {
 
 class DrawingSurface;
 
-class FormWindow : public QWidget
+class FormWindow : public QWidget, public RecordingWindow
 {
     Q_OBJECT
 public:
@@ -32,12 +33,13 @@ public:
     ClickableImage *addMarkPicture(const char *name, int x, int y, QWidget *parent = nullptr);
 
     // The last mark or result the window showed, written on the strip under a snapshot.
-    void setLastResult(const QString &text) { m_lastResult = text; }
-    QString lastResult() const { return m_lastResult; }
+    void setLastResult(const QString &text) override { m_lastResult = text; }
+    QString lastResult() const override { return m_lastResult; }
+    QWidget *recordedWidget() override { return this; }
 
     // One line at the foot of the window for a few seconds (where a snapshot went, a record kept
     // on this computer). It takes no clicks, so the controls under it stay usable.
-    void showNotice(const QString &text);
+    void showNotice(const QString &text) override;
 
     // Saves a picture of the window with the strip under it (Ctrl+S, F12) and says where.
     void takeSnapshot();

@@ -1,16 +1,16 @@
 // Which class each of the fourteen windows is. One line per window.
 
-#include "infowindows.h"
+#include "shell/infowindows.h"
 #include "labs/calculatorwindow.h"
 #include "labs/refractionlabwindow.h"
 #include "labs/wavelengthlabwindow.h"
-#include "menuwindow.h"
+#include "shell/menuwindow.h"
 #include "problems/picturetestwindow.h"
 #include "problems/problemsetwindow.h"
 #include "rainbow/rainbowwindow.h"
 #include "research/researchwindow.h"
 #include "spectra/spectrawindow.h"
-#include "windowregistry.h"
+#include "shell/windowregistry.h"
 
 namespace lucheved {
 

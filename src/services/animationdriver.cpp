@@ -1,6 +1,6 @@
 #include "animationdriver.h"
 
-#include "platform.h"
+#include "services/platform.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "snapshot.h"
 
-#include "formwindow.h"
-#include "journalsheet.h"
+#include "journal/journalsheet.h"
+#include "journal/recordingwindow.h"
 #include "drawing/fonts.h"
 #include "model/journalrecord.h"
 #include "model/windowtitles.h"
@@ -12,9 +12,9 @@
 
 namespace lucheved {
 
-QImage snapshotImage(FormWindow &window, const QString &pupil, const QDateTime &time)
+QImage snapshotImage(RecordingWindow &window, const QString &pupil, const QDateTime &time)
 {
-    const QPixmap grabbed = window.grab();
+    const QPixmap grabbed = window.recordedWidget()->grab();
     const qreal ratio = grabbed.devicePixelRatio();
     const int strip = qRound(kSnapshotStripHeight * ratio);
     QImage image(grabbed.width(), grabbed.height() + strip, QImage::Format_RGB32);
@@ -34,7 +34,7 @@ QImage snapshotImage(FormWindow &window, const QString &pupil, const QDateTime &
     const QRect second = first.translated(0, qRound(20 * ratio));
     const QString who = pupil.isEmpty() ? QStringLiteral("Ученик не назван") : pupil;
     const QString line1 = who + QStringLiteral("   ") + time.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    QString line2 = window.windowTitle();
+    QString line2 = window.recordedWidget()->windowTitle();
     if (!window.lastResult().isEmpty())
         line2 += QStringLiteral("   ") + window.lastResult();
     const QFontMetrics metrics(font);
@@ -44,16 +44,16 @@ QImage snapshotImage(FormWindow &window, const QString &pupil, const QDateTime &
     return image;
 }
 
-journal::Saved saveSnapshot(FormWindow &window)
+journal::Saved saveSnapshot(RecordingWindow &window)
 {
-    const QString pupil = journalrun::askedPupilName(&window);
+    const QString pupil = journalrun::askedPupilName(window.recordedWidget());
     const QDateTime now = QDateTime::currentDateTime();
     const QImage image = snapshotImage(window, pupil, now);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    const QString work = windowWork(window.objectName());
+    const QString work = windowWork(window.recordedWidget()->objectName());
     const QString baseName = safeFolderName(work.isEmpty() ? programDisplayName() : work) + QLatin1Char('_')
                              + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     return journal::saveNewFile(safeFolderName(pupil), baseName, QStringLiteral("png"), bytes);

@@ -3,6 +3,8 @@
 // step runs to the end, the first time anything touches it; from then on it is only shown or
 // hidden until the program ends. quit() ends the program at once, also while animations run.
 
+#include "services/placement.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QString>
@@ -46,11 +48,6 @@ private:
     QMap<QString, QPointer<QWidget>> m_windows;
     std::function<void()> m_exit;
 };
-
-// A frame of the given size centred in the area; one larger than the area at its top or left edge.
-QRect centredIn(const QSize &frame, const QRect &area);
-// The frame rectangle as it is when it lies wholly in the area, else centred in it.
-QRect placeWithin(const QRect &frame, const QRect &area);
 
 // Creates the window of the given name with its load step (windowfactory.cpp).
 QWidget *createWindow(const QString &name);

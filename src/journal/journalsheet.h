@@ -3,18 +3,19 @@
 // of a problem set, one round of the picture test, one sitting of a lab work. And the pupil's
 // name of this run, which the problem sets take at "Начать" and the other windows ask once.
 
-#include "journal.h"
+#include "journal/journal.h"
 #include "model/journalrecord.h"
 
 #include <QDateTime>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
+
 
 namespace lucheved {
 
-class FormWindow;
+class RecordingWindow;
 
 namespace journalrun {
 // The pupil's name of this run ("" while none is known).
@@ -33,7 +34,7 @@ void reset();
 class JournalSheet
 {
 public:
-    explicit JournalSheet(FormWindow *window);
+    explicit JournalSheet(RecordingWindow *window);
 
     // The next write starts a new record in a new file, begun now.
     void begin();
@@ -50,7 +51,9 @@ public:
     QString fileName() const { return m_fileName; }
 
 private:
-    QPointer<FormWindow> m_window;
+    // The window, while it lives.
+    QPointer<QWidget> m_widget;
+    RecordingWindow *m_window;
     QString m_fileName;
     QDateTime m_started;
 };

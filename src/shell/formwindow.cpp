@@ -1,8 +1,8 @@
 #include "formwindow.h"
 
 #include "assets/pictures.h"
-#include "snapshot.h"
-#include "windowregistry.h"
+#include "journal/snapshot.h"
+#include "shell/windowregistry.h"
 #include "model/windowtitles.h"
 
 #include <QCloseEvent>

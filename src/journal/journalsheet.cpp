@@ -1,8 +1,10 @@
 #include "journalsheet.h"
 
-#include "application.h"
-#include "formwindow.h"
-#include "platform.h"
+#include "journal/recordingwindow.h"
+#include "services/version.h"
+#include "services/platform.h"
+
+#include <QWidget>
 #include "model/windowtitles.h"
 
 namespace lucheved {
@@ -47,8 +49,9 @@ void reset()
 
 } // namespace journalrun
 
-JournalSheet::JournalSheet(FormWindow *window)
-    : m_window(window)
+JournalSheet::JournalSheet(RecordingWindow *window)
+    : m_widget(window->recordedWidget())
+    , m_window(window)
 {
 }
 
@@ -64,9 +67,9 @@ journal::Saved JournalSheet::write(JournalRecord record, bool askName, const QSt
         begin();
     record.program = programDisplayName();
     record.version = programVersion();
-    record.work = m_window ? windowWork(m_window->objectName()) : QString();
+    record.work = m_widget ? windowWork(m_widget->objectName()) : QString();
     if (askName)
-        record.pupil = journalrun::askedPupilName(m_window);
+        record.pupil = journalrun::askedPupilName(m_widget);
     record.started = m_started;
     record.finished = QDateTime::currentDateTime();
     record.computer = journal::computerName();
@@ -74,7 +77,7 @@ journal::Saved JournalSheet::write(JournalRecord record, bool askName, const QSt
     if (m_fileName.isEmpty())
         m_fileName = journal::newRecordFileName(record.finished);
     const journal::Saved saved = journal::saveRecord(m_fileName, recordBytes(record));
-    if (m_window) {
+    if (m_widget) {
         m_window->setLastResult(result);
         if (!saved.message.isEmpty())
             m_window->showNotice(saved.message);

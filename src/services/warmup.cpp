@@ -1,8 +1,8 @@
 #include "warmup.h"
 
-#include "controls.h"
+#include "kit/controls.h"
 #include "drawing/drawingsurface.h"
-#include "platform.h"
+#include "services/platform.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,14 +1,14 @@
 #include "journalwindow.h"
 
 #include "assets/pictures.h"
-#include "barchart.h"
+#include "kit/barchart.h"
 #include "drawing/fonts.h"
-#include "journaltablemodel.h"
+#include "journal/journaltablemodel.h"
 #include "model/accesslock.h"
 #include "model/journalfolder.h"
 #include "model/windowtitles.h"
-#include "platform.h"
-#include "windowregistry.h"
+#include "services/platform.h"
+#include "services/placement.h"
 
 #include <QComboBox>
 #include <QDateEdit>

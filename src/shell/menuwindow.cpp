@@ -2,11 +2,11 @@
 
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
-#include "journalwindow.h"
+#include "journal/journalwindow.h"
 #include "model/accesslock.h"
 #include "model/numberformat.h"
-#include "platform.h"
-#include "windowregistry.h"
+#include "services/platform.h"
+#include "shell/windowregistry.h"
 
 #include <QLabel>
 #include <QLineEdit>

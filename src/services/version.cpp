@@ -1,0 +1,12 @@
+#include "version.h"
+
+#include "lucheved_version.h"
+
+namespace lucheved {
+
+QString programVersion()
+{
+    return QStringLiteral(LUCHEVED_VERSION);
+}
+
+} // namespace lucheved
