@@ -87,8 +87,8 @@ private slots:
     {
         int bars = 0;
         timeSteps("both charts of all records", [&] {
-            const std::array<int, 4> counts = markCounts(m_entries);
-            bars = counts[0] + int(problemShares(m_entries, QStringLiteral("Задачи: волновая оптика"), 1).size());
+            const QMap<int, int> counts = markCounts(m_entries);
+            bars = int(counts.size()) + int(problemShares(m_entries, QStringLiteral("Задачи: волновая оптика"), 1).size());
         });
         QVERIFY(bars > 0);
     }

@@ -3,12 +3,18 @@
 //   journalwriter <folder> <count> <writer>   writes count records of pupil "writer <writer>"
 //   journalwriter <folder> --stall            starts one large record, prints "midway" when half
 //                                             of it is written, and waits there to be killed
+//   journalwriter <folder> --pupil <name>     one pupil's computer in a class: with <folder> as
+//                                             its journal folder, saves a window picture and a
+//                                             record as the program does; exit 0 when both went
+//                                             into the folder, 3 when one was kept locally
 
 #include "journal/journal.h"
+#include "model/journalfolder.h"
 #include "model/journalrecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QThread>
 
 #include <cstdio>
@@ -57,6 +63,22 @@ int main(int argc, char **argv)
     }
     if (args.size() < 4)
         return 2;
+    if (args.at(2) == QLatin1String("--pupil")) {
+        QCoreApplication::setOrganizationName(QStringLiteral("Lucheved"));
+        QCoreApplication::setApplicationName(QStringLiteral("Lucheved"));
+        QSettings settings;
+        settings.setValue(QLatin1String(kJournalFolderKey), folder.path());
+        settings.sync();
+        const QString pupil = args.at(3);
+        const journal::Saved picture = journal::saveNewFile(safeFolderName(pupil), QStringLiteral("Лабораторная работа №6_2026-12-14_09-10-00"),
+                                                            QStringLiteral("png"), QByteArray("a picture of the window"));
+        JournalRecord r = recordOf(pupil, 1, 3);
+        const journal::Saved record = journal::saveRecord(journal::newRecordFileName(r.finished), recordBytes(r));
+        std::puts(qPrintable(picture.path + QLatin1Char('\n') + record.path + QLatin1Char('\n') + picture.message));
+        if (!picture.saved || !record.saved)
+            return 1;
+        return picture.kept || record.kept ? 3 : 0;
+    }
     const int count = args.at(2).toInt();
     const QString pupil = QStringLiteral("writer ") + args.at(3);
     for (int i = 1; i <= count; ++i) {

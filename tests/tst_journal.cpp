@@ -1,14 +1,18 @@
 // The class journal as the pupil meets it: a record of each of the four kinds of work written by
 // the windows' own buttons and read back; the extra problem rewriting its attempt's record; a lab
 // sitting kept in one record; a folder that cannot be written keeping the record on this computer,
-// saying so in one line, and the next start moving it; the name asked once per run; and the
+// saying so in one line, and the next start moving it; a missing configured folder never made; a
+// version kept here replacing its older one; every sitting's record under its own pupil; and the
 // snapshot key with its picture, its strip, its "-2" and a pupil's name that cannot climb out.
 
 #include "testsupport.h"
 
 #include "shell/formwindow.h"
 #include "journal/journal.h"
+#include "journal/journalsheet.h"
 #include "journal/snapshot.h"
+#include "model/classjournal.h"
+#include "model/windowtitles.h"
 #include "model/journalfolder.h"
 #include "model/journalrecord.h"
 
@@ -328,7 +332,7 @@ private slots:
         QCOMPARE(kept.first().record.work, QStringLiteral("Лабораторная работа №6"));
         FIND_CONTROL(notice, QLabel, w, "journalNotice");
         QVERIFY(notice->isVisible());
-        QCOMPARE(notice->toolTip(), journal::keptLocallyText());
+        QCOMPARE(notice->toolTip(), journal::keptLocallyText(journal::Refusal::NotFound));
         QVERIFY(!notice->text().contains(QLatin1Char('\n')));
         QVERIFY(notice->geometry().bottom() < w->height());
 
@@ -343,6 +347,7 @@ private slots:
         // The share is back; the next start moves the record there and keeps no copy here.
         QVERIFY(blocker.remove());
         const QString back = QDir(shared->path()).filePath(QStringLiteral("back"));
+        QVERIFY(QDir().mkdir(back));
         setJournalFolder(back);
         WindowRegistry::get().reset();
         startApplication();
@@ -373,40 +378,159 @@ private slots:
         QVERIFY(journal::recordFiles(defaultJournalFolder()).isEmpty());
     }
 
-    void nameAskedOncePerRun_data()
+    // Every record belongs to the pupil who made it: a lab's sitting ends when another name is given
+    // anywhere or its window is left, and the next record asks again with the last name filled in.
+    void sittingsKeepTheirPupils_data()
     {
-        QTest::addColumn<QString>("answer");        // to "Ваше имя и класс"
-        QTest::addColumn<QString>("startedWith");   // a name typed at "Начать" before, or none
-        QTest::addColumn<QString>("pupil");
-        QTest::addColumn<int>("prompts");
-        QTest::newRow("typed") << "Иванов Петя, 7А" << "" << "Иванов Петя, 7А" << 1;
-        QTest::newRow("cancelled: records without a name") << "" << "" << "" << 1;
-        QTest::newRow("known from a problem set") << "" << "Вася, 9А" << "Вася, 9А" << 0;
+        QTest::addColumn<QString>("between");       // what happens between the two checks of lab 6
+        QTest::addColumn<QStringList>("answers");   // to the prompts, in order
+        QTest::addColumn<QStringList>("pupils");    // the lab records' pupils, in order
+        QTest::addColumn<QStringList>("initials");  // the name each prompt held when it opened
+        QTest::newRow("a problem set begun under another name")
+            << "problem set" << QStringList{"Иванов Петя 9А", "Сидорова Аня 9В", "1", "Сидорова Аня 9В"}
+            << QStringList{"Иванов Петя 9А", "Сидорова Аня 9В"} << QStringList{"", "", "", "Сидорова Аня 9В"};
+        QTest::newRow("the window left for the research window")
+            << "leave" << QStringList{"Иванов Петя 9А", "Петров Вася 9Б"}
+            << QStringList{"Иванов Петя 9А", "Петров Вася 9Б"} << QStringList{"", "Иванов Петя 9А"};
+        QTest::newRow("Cancel twice: without a name, asked again at the next sitting")
+            << "leave" << QStringList{"", " ", "Петров Вася 9Б"} << QStringList{"без имени", "Петров Вася 9Б"}
+            << QStringList{"", "", ""};
+        QTest::newRow("nothing between: one sitting, asked once")
+            << "" << QStringList{"Иванов Петя 9А"} << QStringList{"Иванов Петя 9А"} << QStringList{""};
     }
-    void nameAskedOncePerRun()
+    void sittingsKeepTheirPupils()
     {
-        QFETCH(QString, answer);
-        QFETCH(QString, startedWith);
-        QFETCH(QString, pupil);
-        QFETCH(int, prompts);
-        if (!startedWith.isEmpty()) {
-            problemSetAttempt(open(QStringLiteral("Form13")), startedWith, 1, 2);
-            QCOMPARE(recordsIn(shared->path()).size(), 1);
-            QDir(shared->path()).removeRecursively();
-            QDir().mkpath(shared->path());
-        }
+        QFETCH(QString, between);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, pupils);
+        QFETCH(QStringList, initials);
+        platform->answers = answers;
         platform->promptsSeen.clear();
-        platform->answers = {answer, QStringLiteral("not a name")};
-        pictureTestRound(open(QStringLiteral("Form8")), 5);
-        lab6Check(open(QStringLiteral("Form9")), QStringLiteral("0.55"));
-        lab4Trial(open(QStringLiteral("Form10")), QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
-        pictureTestRound(open(QStringLiteral("Form8")), 2);
-        QCOMPARE(platform->promptsSeen.count(kNamePrompt), prompts);
-        QCOMPARE(platform->promptsSeen.size(), prompts);
+        QWidget *lab = open(QStringLiteral("Form9"));
+        lab6Check(lab, QStringLiteral("0.55"));
+        // While the lab records, its title names the pupil.
+        QCOMPARE(lab->windowTitle(), titleWithPupil(QStringLiteral("Form9"), pupils.first()));
+        if (between == QLatin1String("problem set")) {
+            // Another pupil sits down at the problem set and begins (no check yet).
+            QWidget *set = open(QStringLiteral("Form4"));
+            press(set, QStringLiteral("Command1"));
+            QCOMPARE(set->windowTitle(), titleWithPupil(QStringLiteral("Form4"), pupils.last()));
+        } else if (between == QLatin1String("leave")) {
+            emit qobject_cast<FormWindow *>(lab)->backgroundClicked();   // back to the research window
+            QVERIFY(!lab->isVisible());
+            QCOMPARE(lab->windowTitle(), windowTitleOf(QStringLiteral("Form9")));
+            lab = open(QStringLiteral("Form9"));
+        }
+        lab6Check(lab, QStringLiteral("0.7"));
+        QCOMPARE(platform->promptInitials, initials);
+        QVERIFY(platform->answers.isEmpty());
+
+        QList<Found> records = recordsIn(shared->path());
+        std::sort(records.begin(), records.end(), [](const Found &a, const Found &b) { return a.path < b.path; });
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [](const Found &f) { return f.record.work != QStringLiteral("Лабораторная работа №6"); }),
+                      records.end());
+        QCOMPARE(records.size(), pupils.size());
+        QStringList answered;
+        for (int k = 0; k < records.size(); ++k) {
+            QCOMPARE(records[k].record.pupil, pupils[k]);
+            for (const JournalItem &item : records[k].record.items)
+                answered << item.answer;
+            if (pupils.size() == 2)
+                QCOMPARE(records[k].record.items.size(), 1);   // only its own check
+        }
+        QCOMPARE(answered, (QStringList{QStringLiteral("0.55"), QStringLiteral("0.7")}));
+        QCOMPARE(lab->windowTitle(), titleWithPupil(QStringLiteral("Form9"), pupils.last()));
+    }
+
+    // The last name is offered, and Enter takes it: no typing for the same pupil's next sitting.
+    void lastNameIsOffered()
+    {
+        platform->answers = {QStringLiteral("Иванов Петя 9А")};
+        QWidget *lab = open(QStringLiteral("Form10"));
+        lab4Trial(lab, QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
+        WindowRegistry::get().hide(QStringLiteral("Form10"));
+        // A picture of the next sitting asks with the name in the field; the pupil presses Enter.
+        platform->answers = {QStringLiteral("Иванов Петя 9А")};
+        lab = open(QStringLiteral("Form10"));
+        qobject_cast<FormWindow *>(lab)->takeSnapshot();
+        QCOMPARE(platform->promptInitials, (QStringList{QString(), QStringLiteral("Иванов Петя 9А")}));
+        QVERIFY(QFileInfo(QDir(shared->path()).filePath(QStringLiteral("снимки/Иванов Петя 9А"))).isDir());
+        // The trial after the picture belongs to the same sitting: no third prompt, a second record.
+        lab4Trial(lab, QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
+        QCOMPARE(platform->promptsSeen.size(), 2);
+        QCOMPARE(recordsIn(shared->path()).size(), 2);
+    }
+
+    // A configured folder that is missing (a share not mounted) is never made on the local disk:
+    // the record waits here, and moves once the folder is there.
+    void missingFolderIsNotCreated()
+    {
+        const QString missing = QDir(shared->path()).filePath(QStringLiteral("klass"));
+        setJournalFolder(missing);
+        QWidget *lab = open(QStringLiteral("Form9"));
+        platform->answers = {QStringLiteral("Аня")};
+        lab6Check(lab, QStringLiteral("0.55"));
+        QVERIFY(!QFileInfo::exists(missing));
+        QCOMPARE(recordsIn(defaultJournalFolder()).size(), 1);
+        FIND_CONTROL(notice, QLabel, lab, "journalNotice");
+        QCOMPARE(notice->toolTip(), journal::keptLocallyText(journal::Refusal::NotFound));
+        QCOMPARE(notice->toolTip(), QStringLiteral("Результат сохранён на этом компьютере: общая папка не найдена."));
+        // A picture, too, waits here.
+        qobject_cast<FormWindow *>(lab)->takeSnapshot();
+        QVERIFY(!QFileInfo::exists(missing));
+        QVERIFY(notice->toolTip().endsWith(QStringLiteral(" (на этом компьютере: общая папка не найдена)")));
+        QCOMPARE(journal::moveKeptFiles(), 0);
+        QVERIFY(!QFileInfo::exists(missing));
+
+        QVERIFY(QDir().mkdir(missing));
+        QCOMPARE(journal::moveKeptFiles(), 2);
+        QCOMPARE(recordsIn(missing).size(), 1);
+        QCOMPARE(QDir(QDir(missing).filePath(QStringLiteral("снимки/Аня"))).entryList({QStringLiteral("*.png")}).size(), 1);
+        QVERIFY(journal::recordFiles(defaultJournalFolder()).isEmpty());
+    }
+
+    // A record rewritten while the share was away replaces its older version at the next start.
+    void keptVersionReplacesTheOlder()
+    {
+        QWidget *w = open(QStringLiteral("Form4"));
+        problemSetAttempt(w, QStringLiteral("Вася"), 1, 3);
+        QCOMPARE(recordsIn(shared->path()).size(), 1);
+        // The share goes away; the extra problem rewrites the record, here.
+        QFile blocker(QDir(shared->path()).filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        setJournalFolder(blocker.fileName());
+        QTest::qWait(1100);   // the rewrite is finished a second later than the first version
+        platform->answers = {answerOf(w, 1, 6)};
+        press(w, QStringLiteral("Command4"));
+        press(w, QStringLiteral("Command2"));
+        QCOMPARE(recordsIn(defaultJournalFolder()).size(), 1);
+        // The share is back: one record, the rewritten version, none left here.
+        setJournalFolder(shared->path());
+        QCOMPARE(journal::moveKeptFiles(), 1);
         const QList<Found> records = recordsIn(shared->path());
-        QCOMPARE(records.size(), 4);
-        for (const Found &f : records)
-            QCOMPARE(f.record.pupil, pupil);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().record.items.size(), 6);
+        QCOMPARE(records.first().record.mark, std::optional<int>(4));
+        QVERIFY(journal::recordFiles(defaultJournalFolder()).isEmpty());
+        QCOMPARE(loadJournal(shared->path()).entries.size(), 1);
+
+        // An older version kept here (its later version already in the share) only goes away.
+        JournalRecord older = records.first().record;
+        older.finished = older.finished.addSecs(-60);
+        older.items.removeLast();
+        QVERIFY(journal::writeAtomically(QDir(defaultJournalFolder()).filePath(QFileInfo(records.first().path).fileName()),
+                                         recordBytes(older)));
+        QCOMPARE(journal::moveKeptFiles(), 1);
+        QCOMPARE(recordsIn(shared->path()).first().record.items.size(), 6);
+
+        // Two versions side by side (as an older move left them) are one row of the view.
+        QVERIFY(QFile::copy(records.first().path, records.first().path.chopped(5) + QStringLiteral("-2.json")));
+        QVERIFY(journal::writeAtomically(records.first().path, recordBytes(older)));
+        const JournalContents contents = loadJournal(shared->path());
+        QCOMPARE(contents.entries.size(), 1);
+        QCOMPARE(contents.entries.first().record.items.size(), 6);
     }
 
     void snapshotKey_data()

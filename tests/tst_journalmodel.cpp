@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace lucheved;
 
 namespace {
@@ -21,9 +23,10 @@ JournalEntry entryOf(const JournalRecord &record)
     return JournalEntry{record, QString(), foldedName(record.pupil)};
 }
 
-// A reader of the exported file as a spreadsheet reads it (RFC 4180 with ";" between fields):
-// quoted fields may hold ";", doubled quotes and line breaks; a line ends with CRLF or LF.
-QList<QStringList> readCsv(const QString &text)
+// A reader of the exported file as a spreadsheet reads it (RFC 4180 with any of separators between
+// fields: ";" alone, or ";" and "," as a spreadsheet's import dialog offers by default): quoted
+// fields may hold separators, doubled quotes and line breaks; a line ends with CRLF or LF.
+QList<QStringList> readCsv(const QString &text, const QString &separators = QStringLiteral(";"))
 {
     QList<QStringList> rows;
     QStringList row;
@@ -48,7 +51,7 @@ QList<QStringList> readCsv(const QString &text)
         if (c == QLatin1Char('"') && field.isEmpty()) {
             quoted = true;
             fieldStarted = true;
-        } else if (c == QLatin1Char(';')) {
+        } else if (separators.contains(c)) {
             row << field;
             field.clear();
             fieldStarted = false;
@@ -148,7 +151,31 @@ private slots:
         const JournalContents contents = loadJournal(dir.filePath(QStringLiteral("нет такой")));
         QVERIFY(contents.entries.isEmpty());
         QVERIFY(contents.skipped.isEmpty());
+        QCOMPARE(contents.state, FolderState::Missing);
         QVERIFY(loadJournal(QString()).entries.isEmpty());
+        QCOMPARE(loadJournal(dir.path()).state, FolderState::Read);
+    }
+
+    // A folder this account may not read says so; a record it may not open is counted as skipped.
+    // The superuser reads everything, so this runs under a pupil's or teacher's account only.
+    void unreadableFolderAndFilesAreCounted()
+    {
+        if (::geteuid() == 0)
+            QSKIP("run as root: the superuser may read every folder; run this test under an ordinary account");
+        QTemporaryDir dir;
+        QFile locked(dir.filePath(QStringLiteral("20261214-091000-000_pc_1_1.json")));
+        QVERIFY(locked.open(QIODevice::WriteOnly));
+        locked.write("{}");
+        locked.close();
+        QVERIFY(locked.setPermissions(QFileDevice::Permissions()));
+        JournalContents contents = loadJournal(dir.path());
+        QCOMPARE(contents.state, FolderState::Read);
+        QCOMPARE(contents.unreadable, 1);
+        QCOMPARE(contents.skipped, QStringList{QFileInfo(locked).fileName()});
+        QVERIFY(QFile(dir.path()).setPermissions(QFileDevice::WriteOwner));
+        contents = loadJournal(dir.path());
+        QCOMPARE(contents.state, FolderState::Unreadable);
+        QVERIFY(QFile(dir.path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
 
     void filters_data()
@@ -220,19 +247,32 @@ private slots:
         QVERIFY(variantsOf(all, QStringLiteral("Радуга")).isEmpty());
     }
 
-    void markCountsLeaveOutOtherMarks()
+    void markCountsShowEveryMark_data()
     {
-        QList<JournalEntry> entries = smallClass(); // marks 5, 4, 3, 2, 4, 5
-        JournalRecord odd = entries.first().record;
-        odd.mark = std::nullopt; // a lab work without a mark
-        entries << entryOf(odd);
-        odd.mark = 7; // a foreign mark is no bar
-        entries << entryOf(odd);
-        odd.mark = 1;
-        entries << entryOf(odd);
-        const std::array<int, 4> counts = markCounts(entries);
-        QCOMPARE(counts, (std::array<int, 4>{1, 1, 2, 2}));
-        QCOMPARE(markCounts({}), (std::array<int, 4>{0, 0, 0, 0}));
+        QTest::addColumn<QList<int>>("marks");   // -1: a record without a mark
+        QTest::addColumn<QList<int>>("scale");   // the bars, lowest first
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("none: the school scale, empty") << QList<int>{} << QList<int>{2, 3, 4, 5} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("the weakest and the extra problem")
+            << QList<int>{0, 1, 5, 6} << QList<int>{0, 1, 2, 3, 4, 5, 6} << QList<int>{1, 1, 0, 0, 0, 1, 1};
+        QTest::newRow("a lab without a mark counts nowhere")
+            << QList<int>{-1, 4, 4, -1} << QList<int>{2, 3, 4, 5} << QList<int>{0, 0, 2, 0};
+        QTest::newRow("a class of 2 to 5") << QList<int>{5, 4, 3, 2, 4, 5} << QList<int>{2, 3, 4, 5} << QList<int>{1, 1, 2, 2};
+    }
+    void markCountsShowEveryMark()
+    {
+        QFETCH(QList<int>, marks);
+        QFETCH(QList<int>, scale);
+        QFETCH(QList<int>, counts);
+        QList<JournalEntry> entries;
+        JournalRecord r = smallClass().first().record;
+        for (int mark : marks) {
+            r.mark = mark >= 0 ? std::optional<int>(mark) : std::nullopt;
+            entries << entryOf(r);
+        }
+        const QMap<int, int> shown = markCounts(entries);
+        QCOMPARE(shown.keys(), scale);
+        QCOMPARE(shown.values(), counts);
     }
 
     void shareOfRightAnswersPerProblem_data()
@@ -369,6 +409,8 @@ private slots:
         QTest::newRow("quotes") << "Пётр \"Умник\"" << "\"Пётр \"\"Умник\"\"\"";
         QTest::newRow("line break") << "раз\nдва" << "\"раз\nдва\"";
         QTest::newRow("formula with separator") << "=1;2" << "\"'=1;2\"";
+        QTest::newRow("comma") << "Петров Иван, 9Б" << "\"Петров Иван, 9Б\"";
+        QTest::newRow("tab inside") << "Иван\t9Б" << "\"Иван\t9Б\"";
     }
 
     void csvFields()
@@ -383,20 +425,27 @@ private slots:
     void csvReadsBack_data()
     {
         QTest::addColumn<int>("ending");
-        QTest::newRow("CRLF lines") << int(LineEnding::CrLf);
-        QTest::newRow("LF lines") << int(LineEnding::Lf);
+        QTest::addColumn<QString>("separators");   // what the reading spreadsheet splits at
+        QTest::newRow("CRLF lines") << int(LineEnding::CrLf) << ";";
+        QTest::newRow("LF lines") << int(LineEnding::Lf) << ";";
+        QTest::newRow("split at ; and , as an import dialog offers") << int(LineEnding::CrLf) << ";,";
     }
 
     void csvReadsBack()
     {
         QFETCH(int, ending);
+        QFETCH(QString, separators);
         const QStringList names = {QStringLiteral("=СУММ(A1)"), QStringLiteral("+7"), QStringLiteral("-x"), QStringLiteral("@y"),
-                                   QStringLiteral("Иванов; Пётр \"Умник\"\nвторая строка"), QStringLiteral("Ёлкина Юлия, 9А")};
+                                   QStringLiteral("Иванов; Пётр \"Умник\"\nвторая строка"), QStringLiteral("Ёлкина Юлия, 9А"),
+                                   QStringLiteral("Петров Иван, 9Б"), QStringLiteral("Пётр \"Петя\"; Ёжиков"),
+                                   QStringLiteral("=1+1")};
         QList<JournalEntry> entries;
         for (int i = 0; i < names.size(); ++i)
             entries << entryOf(sampleRecord(names[i], QStringLiteral("Задачи: волновая оптика"), 2,
                                             schoolTime(kToday, 9, 10 + i), {true, i % 2 == 0, false}));
         entries[0].record.mark.reset(); // an empty field stays empty
+        for (int i = 0; i < names.size(); ++i)
+            entries[i].record.account = QStringLiteral("uchenik%1").arg(i);
 
         const QByteArray bytes = journalCsv(entries, LineEnding(ending));
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
@@ -407,12 +456,14 @@ private slots:
         } else {
             QVERIFY(!text.contains(QLatin1Char('\r')));
         }
-        const QList<QStringList> rows = readCsv(text);
+        const QList<QStringList> rows = readCsv(text, separators);
         QCOMPARE(rows.size(), names.size() + 1);
-        QCOMPARE(rows[0].join(QLatin1Char(';')), QStringLiteral("Дата;Время;Компьютер;Ученик;Работа;Вариант;Оценка;Ошибок"));
+        QCOMPARE(rows[0].join(QLatin1Char(';')),
+                 QStringLiteral("Дата;Время;Компьютер;Учётная запись;Ученик;Работа;Вариант;Оценка;Ошибок"));
         for (int i = 0; i < names.size(); ++i) {
             const QStringList &row = rows[i + 1];
-            QCOMPARE(row.size(), 8);
+            QCOMPARE(row.size(), 9);
+            QCOMPARE(row[ColumnAccount], entries[i].record.account);
             const bool formulaLike = QStringLiteral("=+-@").contains(names[i].front());
             QCOMPARE(row[ColumnPupil], formulaLike ? QLatin1Char('\'') + names[i] : names[i]);
             QCOMPARE(row[ColumnDate], QStringLiteral("14.12.2026"));

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <unistd.h>
+
 using namespace lucheved;
 using namespace lucheved::test;
 
@@ -301,6 +303,66 @@ private slots:
         QVERIFY(marks->showsMessage());
         FIND_CONTROL(count, QLabel, w, "countLine");
         QCOMPARE(count->text(), QStringLiteral("Записей: 0 из 0"));
+        // Not as if nobody had handed anything in: the view says the folder is not there.
+        FIND_CONTROL(message, QLabel, w, "messageLine");
+        QCOMPARE(message->text(), QStringLiteral("Папка журнала не найдена: проверьте, подключена ли общая папка."));
+        QCOMPARE(w->state().folderState, FolderState::Missing);
+        // The window still fits a small screen with the line in it.
+        QVERIFY(w->minimumSizeHint().width() <= 1000);
+    }
+
+    // A folder this account may not read says so in one line (the superuser reads every folder).
+    void unreadableFolderSaysSo()
+    {
+        if (::geteuid() == 0)
+            QSKIP("run as root: the superuser may read every folder; run this test under an ordinary account");
+        writeSmallClass();
+        QVERIFY(QFile(m_dir.path()).setPermissions(QFileDevice::WriteOwner));
+        JournalWindow *w = openWithCode();
+        QVERIFY(QFile(m_dir.path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(w);
+        FIND_CONTROL(message, QLabel, w, "messageLine");
+        QCOMPARE(message->text(), QStringLiteral("Нет прав на чтение папки журнала."));
+    }
+
+    // The weakest attempts and the extra problem's 6 are bars too, in the marks' colours.
+    void marksChartHidesNoMark()
+    {
+        int minute = 0;
+        for (int right : {0, 1, 5, 6}) {
+            JournalRecord r = sampleRecord(QStringLiteral("Ученик %1").arg(right), kWaves, 1, schoolTime(kToday, 9, minute += 5), {true});
+            r.mark = right;
+            QVERIFY(writeRecordFile(m_dir.path(), r));
+        }
+        JournalWindow *w = openWithCode();
+        QVERIFY(w);
+        FIND_CONTROL(marks, BarChart, w, "marksChart");
+        QStringList labels;
+        QStringList counts;
+        for (const BarChart::Bar &bar : marks->bars()) {
+            labels << bar.label;
+            counts << bar.text;
+        }
+        QCOMPARE(labels, (QStringList{"0", "1", "2", "3", "4", "5", "6"}));
+        QCOMPARE(counts, (QStringList{"1", "1", "0", "0", "0", "1", "1"}));
+        QCOMPARE(marks->bars().first().colour, QColor(214, 48, 39));
+        QCOMPARE(marks->bars().last().colour, QColor(30, 140, 60));
+    }
+
+    // The save dialog starts in a folder that exists: Documents where the account has it, else home.
+    void saveStartsInAFolderThatExists()
+    {
+        // A fresh account: a home folder, no Documents in it.
+        QVERIFY(QDir().mkpath(QDir::homePath()));
+        QVERIFY(!QFileInfo::exists(QDir::home().filePath(QStringLiteral("Documents"))));
+        writeSmallClass();
+        JournalWindow *w = openWithCode();
+        QVERIFY(w);
+        FIND_CONTROL(save, QPushButton, w, "saveCsvButton");
+        QTest::mouseClick(save, Qt::LeftButton); // Cancel
+        QCOMPARE(m_platform->saveSuggestions.size(), 1);
+        const QString suggested = m_platform->saveSuggestions.first().section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(QFileInfo(suggested).absolutePath(), QDir::homePath());
     }
 
     // The filters as a teacher uses them: typing a part of a name, choosing a work, a range of days.

@@ -6,9 +6,10 @@ namespace lucheved {
 
 ScriptedPlatform::ScriptedPlatform() = default;
 
-QString ScriptedPlatform::prompt(QWidget *, const QString &title, const QString &text)
+QString ScriptedPlatform::prompt(QWidget *, const QString &title, const QString &text, const QString &initial)
 {
     promptsSeen.append(title + QLatin1Char('|') + text);
+    promptInitials.append(initial);
     return answers.isEmpty() ? QString() : answers.takeFirst();
 }
 

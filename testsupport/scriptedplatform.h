@@ -18,7 +18,8 @@ class ScriptedPlatform : public Platform
 {
 public:
     ScriptedPlatform();
-    QString prompt(QWidget *parent, const QString &title, const QString &text) override;
+    QString prompt(QWidget *parent, const QString &title, const QString &text,
+                   const QString &initial = QString()) override;
     QString chooseFile(QWidget *parent) override;
     QString promptSecret(QWidget *parent, const QString &title, const QString &text) override;
     QString chooseSaveFile(QWidget *parent, const QString &suggestedName, const QString &filter) override;
@@ -29,6 +30,7 @@ public:
 
     QStringList answers;              // prompt answers, first in first out; "" when empty
     QStringList promptsSeen;          // "title|text" of every prompt asked
+    QStringList promptInitials;       // the text each prompt's field held when it opened
     QStringList fileAnswers;          // chosen files; "" (Cancel) when empty
     QStringList openedFiles;          // files handed to the default program
     QStringList secretPromptsSeen;    // "title|text" of every hidden-input prompt (answers from `answers`)

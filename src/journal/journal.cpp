@@ -1,5 +1,6 @@
 #include "journal.h"
 
+#include "model/classjournal.h"
 #include "model/journalfolder.h"
 #include "model/journalrecord.h"
 
@@ -8,9 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QSysInfo>
 
 #include <atomic>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#endif
 
 namespace lucheved::journal {
 
@@ -45,7 +53,7 @@ QString writeUniqueUnder(const QString &root, const QString &subfolder, const QS
                          const QString &suffix, const QByteArray &bytes)
 {
     const QDir dir(QDir(root).filePath(subfolder));
-    if (!QDir().mkpath(dir.path()))
+    if (!journalFolderReady(root) || !makeSharedFolder(root, subfolder))
         return QString();
     const QString temporary = dir.filePath(QStringLiteral(".%1.%2-%3.part")
                                                .arg(baseName)
@@ -66,11 +74,111 @@ QString writeUniqueUnder(const QString &root, const QString &subfolder, const QS
     return QString();
 }
 
+// The deepest folder of path (a file's folder or a folder to be made) that exists.
+QString deepestExisting(QString path)
+{
+    while (!path.isEmpty() && !QFileInfo(path).exists()) {
+        const QString parent = QFileInfo(path).absolutePath();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return path;
+}
+
+// Why a file meant for target (a path inside root) could not be written there.
+Refusal diagnose(const QString &root, const QString &target, qint64 bytes)
+{
+    const QFileInfo rootInfo(root);
+    if (!rootInfo.exists() || !rootInfo.isDir())
+        return Refusal::NotFound;
+    const QFileInfo there(deepestExisting(QFileInfo(target).absolutePath()));
+    if (!there.isDir() || !there.isWritable())
+        return there.isDir() ? Refusal::NoRights : Refusal::NotFound;
+    const QStorageInfo storage(root);
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytes + 4096)
+        return Refusal::Full;
+    return Refusal::Unavailable;
+}
+
+#ifdef Q_OS_UNIX
+// True when the folder hands a default ACL down to what is made in it: its rights then come from
+// the ACL, and the program leaves them alone.
+bool hasDefaultAcl(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    return getxattr(path.constData(), "system.posix_acl_default", nullptr, 0) > 0;
+}
+#endif
+
+// A folder just made inside the journal folder gets what the journal folder gives its group.
+void shareLikeRoot(const QString &folder, const QString &root)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray rootPath = QFile::encodeName(root);
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat rootStat {};
+    struct stat made {};
+    if (stat(rootPath.constData(), &rootStat) != 0 || stat(path.constData(), &made) != 0)
+        return;
+    if (made.st_gid != rootStat.st_gid)
+        (void)chown(path.constData(), uid_t(-1), rootStat.st_gid);   // fails unless we are in that group: harmless
+    if (hasDefaultAcl(QFileInfo(folder).absolutePath()))
+        return;
+    const mode_t groupBits = S_IRWXG | S_ISGID | S_ISVTX;
+    const mode_t wanted = (made.st_mode & 07777 & ~groupBits) | (rootStat.st_mode & groupBits);
+    if (wanted != (made.st_mode & 07777))
+        (void)chmod(path.constData(), wanted);
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(root);
+#endif
+}
+
 } // namespace
 
-QString keptLocallyText()
+QString refusalText(Refusal refusal)
 {
-    return QStringLiteral("Результат сохранён на этом компьютере: общая папка недоступна.");
+    switch (refusal) {
+    case Refusal::None:
+        return QString();
+    case Refusal::NotFound:
+        return QStringLiteral("общая папка не найдена");
+    case Refusal::NoRights:
+        return QStringLiteral("нет прав на запись в общую папку");
+    case Refusal::Full:
+        return QStringLiteral("на диске общей папки нет места");
+    case Refusal::Unavailable:
+        break;
+    }
+    return QStringLiteral("общая папка недоступна");
+}
+
+QString keptLocallyText(Refusal refusal)
+{
+    return QStringLiteral("Результат сохранён на этом компьютере: ") + refusalText(refusal) + QLatin1Char('.');
+}
+
+bool makeSharedFolder(const QString &root, const QString &relative)
+{
+    QString path = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    for (const QString &part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path = QDir(path).filePath(part);
+        const QFileInfo info(path);
+        if (info.isDir())
+            continue;
+        if (info.exists() || !QDir().mkdir(path))
+            return QFileInfo(path).isDir();   // made by another computer at the same moment
+        shareLikeRoot(path, root);
+    }
+    return QFileInfo(path).isDir();
+}
+
+bool journalFolderReady(const QString &folder)
+{
+    if (sameFolder(folder, defaultJournalFolder()))
+        return QDir().mkpath(folder);
+    return QFileInfo(folder).isDir();
 }
 
 QString notSavedText()
@@ -112,37 +220,40 @@ Saved saveRecord(const QString &fileName, const QByteArray &bytes)
     const QString shared = journalFolder();
     const QString local = defaultJournalFolder();
     const QString sharedPath = QDir(shared).filePath(fileName);
-    if (writeAtomically(sharedPath, bytes)) {
+    if (journalFolderReady(shared) && writeAtomically(sharedPath, bytes)) {
         if (!sameFolder(shared, local))
             QFile::remove(QDir(local).filePath(fileName));
-        return {true, false, sharedPath, QString()};
+        return {true, false, sharedPath, QString(), Refusal::None};
     }
+    const Refusal why = diagnose(shared, sharedPath, bytes.size());
     const QString localPath = QDir(local).filePath(fileName);
     if (!sameFolder(shared, local) && writeAtomically(localPath, bytes))
-        return {true, true, localPath, keptLocallyText()};
-    return {false, false, QString(), notSavedText()};
+        return {true, true, localPath, keptLocallyText(why), why};
+    return {false, false, QString(), notSavedText(), why};
 }
 
 Saved saveNewFile(const QString &subfolder, const QString &baseName, const QString &suffix, const QByteArray &bytes)
 {
     const QString shared = journalFolder();
     const QString local = defaultJournalFolder();
-    const QString path = writeUniqueUnder(shared, kSnapshotFolder + QLatin1Char('/') + subfolder, baseName, suffix, bytes);
+    const QString relative = kSnapshotFolder + QLatin1Char('/') + subfolder;
+    const QString path = writeUniqueUnder(shared, relative, baseName, suffix, bytes);
     if (!path.isEmpty())
-        return {true, false, path, QString()};
+        return {true, false, path, QString(), Refusal::None};
+    const Refusal why = diagnose(shared, QDir(QDir(shared).filePath(relative)).filePath(baseName), bytes.size());
     if (!sameFolder(shared, local)) {
-        const QString kept = writeUniqueUnder(local, kSnapshotFolder + QLatin1Char('/') + subfolder, baseName, suffix, bytes);
+        const QString kept = writeUniqueUnder(local, relative, baseName, suffix, bytes);
         if (!kept.isEmpty())
-            return {true, true, kept, keptLocallyText()};
+            return {true, true, kept, keptLocallyText(why), why};
     }
-    return {false, false, QString(), notSavedText()};
+    return {false, false, QString(), notSavedText(), why};
 }
 
 int moveKeptFiles()
 {
     const QString shared = journalFolder();
     const QString local = defaultJournalFolder();
-    if (sameFolder(shared, local) || !QFileInfo(local).isDir() || !QDir().mkpath(shared))
+    if (sameFolder(shared, local) || !QFileInfo(local).isDir() || !journalFolderReady(shared))
         return 0;
     int moved = 0;
     for (const QString &name : recordFiles(local)) {
@@ -155,19 +266,21 @@ int moveKeptFiles()
         // A foreign file is not ours to move.
         if (!recordFromJson(bytes))
             continue;
-        QString to = QDir(shared).filePath(name);
+        const std::optional<JournalRecord> keptRecord = recordFromJson(bytes);
+        const QString to = QDir(shared).filePath(name);
         QFile existing(to);
         if (existing.exists()) {
-            // Copied by a move that was cut off before it removed the local file: only remove it.
-            if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
-                existing.close();
+            // The same record (the file name is its identity): copied by a move that was cut off
+            // before it removed the local file, or rewritten here while the share was away, or
+            // rewritten there later. The version finished last stays; the other goes.
+            const QByteArray there = existing.open(QIODevice::ReadOnly) ? existing.read(kLargestRecordBytes) : QByteArray();
+            existing.close();
+            const std::optional<JournalRecord> sharedRecord = recordFromJson(there);
+            if (there == bytes || (sharedRecord && sharedRecord->finished >= keptRecord->finished)) {
                 QFile::remove(from);
                 ++moved;
                 continue;
             }
-            const QString base = QFileInfo(name).completeBaseName();
-            for (int k = 2; k <= kMaxSuffix && QFileInfo::exists(to); ++k)
-                to = QDir(shared).filePath(numbered(base, k, QStringLiteral("json")));
         }
         if (!writeAtomically(to, bytes))
             return moved;   // the share went away: the rest waits for the next start

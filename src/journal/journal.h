@@ -12,16 +12,29 @@
 
 namespace lucheved::journal {
 
+// Why the journal folder did not take a file, in words a teacher can act on.
+enum class Refusal {
+    None,
+    Unavailable,   // any other failure
+    NotFound,      // the folder does not exist (a share not mounted) or is no folder
+    NoRights,      // this account may not write there
+    Full,          // no room left on its disk
+};
+
 // Where one file went.
 struct Saved {
     bool saved = false;    // written somewhere
     bool kept = false;     // written to this computer's own folder instead of the journal folder
     QString path;          // the file written (empty when nothing could be written)
     QString message;       // the one line the window shows; empty when all went as it should
+    Refusal refusal = Refusal::None; // why the journal folder did not take it
 };
 
+// Why the shared folder could not take the file: "общая папка недоступна", "нет прав на запись в
+// общую папку", "общая папка не найдена", "на диске общей папки нет места".
+QString refusalText(Refusal refusal);
 // The line shown when a file went to this computer's folder instead of the shared one.
-QString keptLocallyText();
+QString keptLocallyText(Refusal refusal = Refusal::Unavailable);
 // The line shown when no folder could take the file; the lesson goes on without it.
 QString notSavedText();
 
@@ -34,6 +47,17 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, const std::fu
 // computer's name, the process id and a counter that only grows.
 QString newRecordFileName(const QDateTime &time);
 
+// Makes the folder relative (already safe) inside root, each missing level so that every account
+// that can write root can write it too: root's group and group bits, its setgid and sticky bits,
+// whatever this process's umask (a folder under a default ACL keeps what the ACL gives). Root
+// itself is never created here. False when the folder is not there afterwards.
+bool makeSharedFolder(const QString &root, const QString &relative);
+
+// The journal folder can take files: it exists as a folder. Only the account's own default
+// folder is ever created; a folder the teacher configured that is missing (a share not mounted)
+// is not made on the local disk under its mount point.
+bool journalFolderReady(const QString &folder);
+
 // Writes (or rewrites) the record file fileName into the journal folder; when that fails, into
 // this computer's own folder. A copy kept locally by an earlier write of the same record is
 // removed once the journal folder takes it, so a record is never in both places.
@@ -45,7 +69,9 @@ Saved saveNewFile(const QString &subfolder, const QString &baseName, const QStri
 
 // Moves the records and snapshots kept in this computer's own folder into the journal folder when
 // that is another folder and can be written. Each file is copied whole first and removed only
-// then, so none is lost if the move is cut off. Returns how many files moved.
+// then, so none is lost if the move is cut off. A record is known by its file name: a kept version
+// replaces an older version of the same record in the journal folder (the later `finished` wins)
+// and never lands beside it. Returns how many files moved.
 int moveKeptFiles();
 
 // The record files of a folder (*.json, sorted): a temporary file of an unfinished write is not

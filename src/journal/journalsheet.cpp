@@ -1,11 +1,11 @@
 #include "journalsheet.h"
 
 #include "journal/recordingwindow.h"
-#include "services/version.h"
-#include "services/platform.h"
-
-#include <QWidget>
 #include "model/windowtitles.h"
+#include "services/platform.h"
+#include "services/version.h"
+
+#include <QEvent>
 
 namespace lucheved {
 
@@ -14,6 +14,7 @@ namespace journalrun {
 namespace {
 QString g_name;
 bool g_asked = false;
+int g_generation = 0;
 } // namespace
 
 QString pupilName()
@@ -23,13 +24,26 @@ QString pupilName()
 
 void setPupilName(const QString &name)
 {
-    if (!name.trimmed().isEmpty())
-        g_name = name.trimmed();
+    const QString given = name.trimmed();
+    if (given.isEmpty() || given == g_name)
+        return;
+    g_name = given;
+    ++g_generation;
+}
+
+int nameGeneration()
+{
+    return g_generation;
 }
 
 QString namePromptText()
 {
     return QStringLiteral("Ваше имя и класс");
+}
+
+QString unnamedPupil()
+{
+    return QStringLiteral("без имени");
 }
 
 QString askedPupilName(QWidget *parent)
@@ -41,18 +55,69 @@ QString askedPupilName(QWidget *parent)
     return g_name;
 }
 
+QString askSittingPupil(QWidget *parent)
+{
+    g_asked = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QString typed = Platform::current().prompt(parent, QString(), namePromptText(), g_name).trimmed();
+        if (!typed.isEmpty()) {
+            setPupilName(typed);
+            return typed;
+        }
+    }
+    return unnamedPupil();
+}
+
 void reset()
 {
     g_name.clear();
     g_asked = false;
+    ++g_generation;
 }
 
 } // namespace journalrun
 
-JournalSheet::JournalSheet(RecordingWindow *window)
+QString titleWithPupil(const QString &formName, const QString &pupil)
+{
+    if (pupil.isEmpty())
+        return windowTitleOf(formName);
+    return windowWork(formName) + QStringLiteral(" — ") + pupil + QStringLiteral(" — ") + programDisplayName();
+}
+
+// Ends the sheet's sitting when its window is left (hidden by the program, not minimised).
+class SittingWatcher : public QObject
+{
+public:
+    SittingWatcher(QWidget *window, JournalSheet *sheet)
+        : QObject(window)
+        , m_sheet(sheet)
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous() && watched == parent())
+            m_sheet->endSitting();
+        return false;
+    }
+
+private:
+    JournalSheet *m_sheet;
+};
+
+JournalSheet::JournalSheet(RecordingWindow *window, Names names)
     : m_widget(window->recordedWidget())
     , m_window(window)
+    , m_names(names)
 {
+    window->setJournalSheet(this);
+    if (m_names == Names::Asked && m_widget)
+        m_watcher = new SittingWatcher(m_widget, this);
+}
+
+JournalSheet::~JournalSheet()
+{
+    delete m_watcher.data();
 }
 
 void JournalSheet::begin()
@@ -61,15 +126,81 @@ void JournalSheet::begin()
     m_started = QDateTime::currentDateTime();
 }
 
-journal::Saved JournalSheet::write(JournalRecord record, bool askName, const QString &result)
+void JournalSheet::begin(const QString &pupil)
 {
+    journalrun::setPupilName(pupil);
+    begin();
+    m_pupil = pupil.trimmed();
+    m_sitting = true;
+    m_generation = journalrun::nameGeneration();
+    showPupilInTitle();
+}
+
+bool JournalSheet::sittingRuns() const
+{
+    if (!m_sitting)
+        return false;
+    // An attempt of a problem set is its window's to end; a lab's sitting ends with another name.
+    return m_names == Names::Given || m_generation == journalrun::nameGeneration();
+}
+
+void JournalSheet::startSitting()
+{
+    // A record of the sitting that ended is finished: the new sitting writes a new one. A record
+    // begun and not yet written (the picture test's round) keeps its start.
+    if (!m_fileName.isEmpty() || !m_started.isValid())
+        begin();
+    m_pupil = journalrun::askSittingPupil(m_widget);
+    m_sitting = true;
+    m_generation = journalrun::nameGeneration();
+    showPupilInTitle();
+}
+
+void JournalSheet::endSitting()
+{
+    if (m_names == Names::Given)
+        return;
+    m_sitting = false;
+    m_fileName.clear();
+    m_started = QDateTime();
+    m_pupil.clear();
+    if (m_widget)
+        m_widget->setWindowTitle(windowTitleOf(m_widget->objectName()));
+}
+
+void JournalSheet::showPupilInTitle()
+{
+    if (m_widget)
+        m_widget->setWindowTitle(titleWithPupil(m_widget->objectName(), m_pupil));
+}
+
+QString JournalSheet::pupilForPicture()
+{
+    if (sittingRuns())
+        return m_pupil;
+    if (m_names == Names::Given)
+        return journalrun::askedPupilName(m_widget);
+    startSitting();
+    return m_pupil;
+}
+
+bool JournalSheet::startsNewRecord()
+{
+    if (m_names == Names::Asked && !sittingRuns())
+        startSitting();
+    return m_fileName.isEmpty();
+}
+
+journal::Saved JournalSheet::write(JournalRecord record, const QString &result)
+{
+    if (m_names == Names::Asked && !sittingRuns())
+        startSitting();
     if (!m_started.isValid())
         begin();
     record.program = programDisplayName();
     record.version = programVersion();
     record.work = m_widget ? windowWork(m_widget->objectName()) : QString();
-    if (askName)
-        record.pupil = journalrun::askedPupilName(m_widget);
+    record.pupil = m_pupil;
     record.started = m_started;
     record.finished = QDateTime::currentDateTime();
     record.computer = journal::computerName();

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +31,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lucheved {
@@ -37,6 +39,12 @@ namespace lucheved {
 namespace {
 
 const QColor kMarkColours[4] = {QColor(214, 48, 39), QColor(244, 150, 30), QColor(120, 186, 60), QColor(30, 140, 60)};
+
+// A mark's bar: 2 and below red, 3 orange, 4 light green, 5 and above green.
+QColor markColour(int mark)
+{
+    return kMarkColours[std::clamp(mark, 2, 5) - 2];
+}
 
 // A problem most of the class got wrong stands out in red; a middling one in orange.
 QColor shareColour(double share)
@@ -149,6 +157,8 @@ JournalWindow::JournalWindow(QWidget *parent)
     m_skippedLine->hide();
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("messageLine"));
+    // A long line wraps rather than widening the window past a small screen.
+    m_message->setWordWrap(true);
     m_folderLine = new QLabel(this);
     m_folderLine->setObjectName(QStringLiteral("folderLine"));
     m_folderLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -210,10 +220,16 @@ void JournalWindow::reload()
     m_all = std::move(contents.entries);
     m_skipped = std::move(contents.skipped);
     m_folderLine->setText(QStringLiteral("Папка: ") + QDir::toNativeSeparators(m_folder));
-    m_skippedLine->setText(QStringLiteral("Пропущено файлов: %1").arg(m_skipped.size()));
+    QString skippedText = QStringLiteral("Пропущено файлов: %1").arg(m_skipped.size());
+    if (contents.unreadable > 0)
+        skippedText += QStringLiteral(" (не открываются: %1)").arg(contents.unreadable);
+    m_skippedLine->setText(skippedText);
     m_skippedLine->setToolTip(skippedTooltip(m_skipped));
     m_skippedLine->setVisible(!m_skipped.isEmpty());
-    m_message->clear();
+    // The account's own folder is made with its first record: missing, it only means none yet.
+    m_folderState = contents.state == FolderState::Missing && m_folder == defaultJournalFolder() ? FolderState::Read
+                                                                                                 : contents.state;
+    m_message->setText(folderStateText(m_folderState));
     fillWorks();
     applyFilter();
 }
@@ -277,12 +293,12 @@ void JournalWindow::fillVariants()
 
 void JournalWindow::updateCharts()
 {
-    const std::array<int, 4> counts = markCounts(m_filtered);
+    const QMap<int, int> counts = markCounts(m_filtered);
     QList<BarChart::Bar> bars;
     int total = 0;
-    for (int k = 0; k < 4; ++k) {
-        bars.append({QString::number(k + 2), double(counts[size_t(k)]), QString::number(counts[size_t(k)]), kMarkColours[k]});
-        total += counts[size_t(k)];
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        bars.append({QString::number(it.key()), double(it.value()), QString::number(it.value()), markColour(it.key())});
+        total += it.value();
     }
     if (total == 0)
         bars.clear();
@@ -307,9 +323,23 @@ void JournalWindow::updateCharts()
     m_problems->setBars(bars, 1.0);
 }
 
+QString folderStateText(FolderState state)
+{
+    switch (state) {
+    case FolderState::Missing:
+        return QStringLiteral("Папка журнала не найдена: проверьте, подключена ли общая папка.");
+    case FolderState::Unreadable:
+        return QStringLiteral("Нет прав на чтение папки журнала.");
+    case FolderState::Read:
+        break;
+    }
+    return QString();
+}
+
 JournalWindow::State JournalWindow::state() const
 {
     State s;
+    s.folderState = m_folderState;
     s.folder = m_folder;
     s.loaded = int(m_all.size());
     s.skipped = m_skipped;
@@ -320,8 +350,10 @@ JournalWindow::State JournalWindow::state() const
 
 void JournalWindow::saveCsvClick()
 {
-    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .filePath(QStringLiteral("журнал-%1.csv").arg(Platform::current().today().toString(Qt::ISODate)));
+    // Documents where the account has it; a fresh account may not, and a save there would fail.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString suggested = QDir(start).filePath(QStringLiteral("журнал-%1.csv").arg(Platform::current().today().toString(Qt::ISODate)));
     const QString path = Platform::current().chooseSaveFile(this, suggested, QStringLiteral("Таблица CSV (*.csv)"));
     if (path.isEmpty())
         return;

@@ -36,6 +36,7 @@ public:
         QString folder;
         int loaded = 0;
         QStringList skipped;
+        FolderState folderState = FolderState::Read;
         QList<JournalEntry> shown; // in the table's order
     };
     State state() const;
@@ -55,6 +56,7 @@ private:
     QString m_folder;
     QList<JournalEntry> m_all;
     QStringList m_skipped;
+    FolderState m_folderState = FolderState::Read;
     QList<JournalEntry> m_filtered;
 
     QComboBox *m_work = nullptr;
@@ -73,6 +75,9 @@ private:
     QLabel *m_message = nullptr;
     bool m_filling = false;
 };
+
+// The view's line when the journal folder cannot be read ("" when it was read).
+QString folderStateText(FolderState state);
 
 // Asks for the master code (hidden as it is typed) and, when it is right, shows the teacher's view
 // (one window, reloaded at every opening) and returns it; a wrong code or Cancel opens nothing.

@@ -46,7 +46,8 @@ QImage snapshotImage(RecordingWindow &window, const QString &pupil, const QDateT
 
 journal::Saved saveSnapshot(RecordingWindow &window)
 {
-    const QString pupil = journalrun::askedPupilName(window.recordedWidget());
+    const QString pupil = window.journalSheet() ? window.journalSheet()->pupilForPicture()
+                                                : journalrun::askedPupilName(window.recordedWidget());
     const QDateTime now = QDateTime::currentDateTime();
     const QImage image = snapshotImage(window, pupil, now);
     QByteArray bytes;

@@ -20,7 +20,7 @@ QImage snapshotImage(RecordingWindow &window, const QString &pupil, const QDateT
 
 // Saves the picture as a PNG into "снимки/<the pupil's name made safe>/" of the journal folder
 // (or of this computer's own folder when that cannot be written), never over an older picture.
-// The pupil's name is this run's, asked once per run when none is known.
+// The pupil is the one whose work the window records, or the last name given.
 journal::Saved saveSnapshot(RecordingWindow &window);
 
 } // namespace lucheved

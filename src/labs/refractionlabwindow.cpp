@@ -290,10 +290,12 @@ void RefractionLabWindow::writeJournal(int entry)
     const refraction::TrialResult &trial = trials.entry(entry);
     // The lengths as the pupil typed them, in millimetres.
     const QString measured = QStringLiteral("R = %1; a = %2; b = %3").arg(text1->text(), text2->text(), text3->text());
+    if (journalSheet.startsNewRecord())
+        journalItems.clear();
     journalItems.append({int(journalItems.size()) + 1, measured, std::nullopt, trial.n, trial.deltaN});
     JournalRecord record;
     record.items = journalItems;
-    journalSheet.write(record, true, indexText(trial.n) + QStringLiteral("; Δn =") + leadingBlankForm(trial.deltaN));
+    journalSheet.write(record, indexText(trial.n) + QStringLiteral("; Δn =") + leadingBlankForm(trial.deltaN));
 }
 
 // ---------------------------------------------------------------------------------------------

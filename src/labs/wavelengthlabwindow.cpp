@@ -361,6 +361,8 @@ void WavelengthLabWindow::check(bool byEnter)
 
 void WavelengthLabWindow::writeJournal(bool right)
 {
+    if (journalSheet.startsNewRecord())
+        journalItems.clear();
     journalItems.append({int(journalItems.size()) + 1, text4->text(), right, {}, {}});
     JournalRecord record;
     record.items = journalItems;
@@ -368,7 +370,7 @@ void WavelengthLabWindow::writeJournal(bool right)
                                       [](const JournalItem &item) { return !item.right.value_or(false); }));
     // "Ваше значение 0.55 мкм, верно ( .55 мкм)" or "Ваше значение 0.7 мкм: Вычислите точнее".
     const QString yours = QStringLiteral("Ваше значение ") + text4->text() + QStringLiteral(" мкм");
-    journalSheet.write(record, true,
+    journalSheet.write(record,
                        right ? yours + QStringLiteral(", верно (") + text5->toPlainText() + QLatin1Char(')')
                              : yours + QStringLiteral(": ") + text5->toPlainText());
 }

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -18,8 +20,15 @@ JournalContents loadJournal(const QString &folder)
     if (folder.isEmpty())
         return contents;
     const QDir dir(folder);
-    if (!dir.exists())
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.exists() || !folderInfo.isDir()) {
+        contents.state = FolderState::Missing;
         return contents;
+    }
+    if (!folderInfo.isReadable() || !folderInfo.isExecutable()) {
+        contents.state = FolderState::Unreadable;
+        return contents;
+    }
     // Files and folders, no hidden ones; symbolic links are followed as what they point at.
     const QFileInfoList infos = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     contents.entries.reserve(infos.size());
@@ -40,6 +49,7 @@ JournalContents loadJournal(const QString &folder)
         QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly)) {
             contents.skipped << name;
+            ++contents.unreadable;
             continue;
         }
         std::optional<JournalRecord> record = recordFromJson(file.read(kLargestRecordBytes));
@@ -53,10 +63,36 @@ JournalContents loadJournal(const QString &folder)
         entry.fileName = name;
         contents.entries.append(std::move(entry));
     }
+    // One record, one row: of two versions of a record the one finished last stands.
+    QHash<QString, qsizetype> byId;
+    QList<JournalEntry> unique;
+    unique.reserve(contents.entries.size());
+    for (JournalEntry &entry : contents.entries) {
+        const QString id = recordId(entry.fileName);
+        const auto found = byId.constFind(id);
+        if (found == byId.constEnd()) {
+            byId.insert(id, unique.size());
+            unique.append(std::move(entry));
+        } else if (unique[*found].record.finished < entry.record.finished) {
+            unique[*found] = std::move(entry);
+        }
+    }
+    contents.entries = std::move(unique);
     std::stable_sort(contents.entries.begin(), contents.entries.end(), [](const JournalEntry &a, const JournalEntry &b) {
         return a.record.finished < b.record.finished;
     });
     return contents;
+}
+
+QString recordId(const QString &fileName)
+{
+    QString id = fileName;
+    if (id.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+        id.chop(5);
+    // A record's own name ends in "_<counter>"; "-<k>" after it marks a second version.
+    static const QRegularExpression copySuffix(QStringLiteral("(_\\d+)-\\d+$"));
+    id.replace(copySuffix, QStringLiteral("\\1"));
+    return id;
 }
 
 QString foldedName(const QString &name)
@@ -147,13 +183,22 @@ QList<std::optional<int>> variantsOf(const QList<JournalEntry> &entries, const Q
     return variants;
 }
 
-std::array<int, 4> markCounts(const QList<JournalEntry> &entries)
+QMap<int, int> markCounts(const QList<JournalEntry> &entries)
 {
-    std::array<int, 4> counts{0, 0, 0, 0};
+    QMap<int, int> counts;
+    int lowest = 2;
+    int highest = 5;
     for (const JournalEntry &entry : entries) {
-        const std::optional<int> &mark = entry.record.mark;
-        if (mark && *mark >= 2 && *mark <= 5)
-            ++counts[size_t(*mark - 2)];
+        if (const std::optional<int> &mark = entry.record.mark) {
+            ++counts[*mark];
+            lowest = std::min(lowest, *mark);
+            highest = std::max(highest, *mark);
+        }
+    }
+    // The scale between has no gaps, so the bars stand where a teacher expects them.
+    if (qint64(highest) - lowest <= 100) {
+        for (int m = lowest; m <= highest; ++m)
+            counts.insert(m, counts.value(m));
     }
     return counts;
 }
@@ -181,7 +226,7 @@ QList<ProblemShare> problemShares(const QList<JournalEntry> &entries, const QStr
 QString journalHeader(int column)
 {
     static const char16_t *const kHeaders[JournalColumnCount] = {
-        u"Дата", u"Время", u"Компьютер", u"Ученик", u"Работа", u"Вариант", u"Оценка", u"Ошибок",
+        u"Дата", u"Время", u"Компьютер", u"Учётная запись", u"Ученик", u"Работа", u"Вариант", u"Оценка", u"Ошибок",
     };
     return column >= 0 && column < JournalColumnCount ? QString::fromUtf16(kHeaders[column]) : QString();
 }
@@ -211,6 +256,8 @@ QString journalCell(const JournalRecord &record, int column)
         return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString();
     case ColumnComputer:
         return record.computer;
+    case ColumnAccount:
+        return record.account;
     case ColumnPupil:
         return record.pupil;
     case ColumnWork:
@@ -242,6 +289,7 @@ QVariant journalSortKey(const JournalRecord &record, int column)
     case ColumnErrors:
         return optionalKey(record.errors);
     case ColumnComputer:
+    case ColumnAccount:
     case ColumnPupil:
     case ColumnWork:
         return foldedName(journalCell(record, column));
@@ -279,8 +327,8 @@ QString csvField(const QString &text)
             || first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r'))
             field.prepend(QLatin1Char('\''));
     }
-    if (field.contains(QLatin1Char(';')) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))
-        || field.contains(QLatin1Char('\r'))) {
+    static const QString kQuoted = QStringLiteral(";,\t\"\n\r");
+    if (std::any_of(field.cbegin(), field.cend(), [](QChar c) { return kQuoted.contains(c); })) {
         field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         field = QLatin1Char('"') + field + QLatin1Char('"');
     }

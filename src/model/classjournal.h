@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -25,11 +26,20 @@ struct JournalEntry {
     QString foldedPupil; // the pupil's name for searching (see foldedName)
 };
 
+// Whether the journal folder itself could be read.
+enum class FolderState { Read, Missing, Unreadable };
+
 // What a journal folder holds.
 struct JournalContents {
-    QList<JournalEntry> entries; // oldest first
-    QStringList skipped;         // names of the files that are not records, sorted
+    QList<JournalEntry> entries; // oldest first, one per record (its latest version)
+    QStringList skipped;         // names of the files that are not records or cannot be opened, sorted
+    int unreadable = 0;          // how many of the skipped files could not be opened
+    FolderState state = FolderState::Read;
 };
+
+// A record's identity: the name of the file it was first written under, without ".json" and
+// without the "-2", "-3" … that an older move gave a second version of it.
+QString recordId(const QString &fileName);
 
 // The snapshot folder the program keeps beside the records; not a record, and not counted either.
 inline constexpr const char16_t *kSnapshotFolderName = u"снимки";
@@ -41,7 +51,8 @@ inline constexpr qint64 kLargestRecordBytes = 1024 * 1024;
 // Reads every file of the folder (not its subfolders). A file that is not a record (not JSON, a
 // foreign JSON, a file being written, an empty or binary file) and any subfolder but the snapshot
 // folder is skipped and named in `skipped`; hidden files are the system's own and are passed over.
-// A missing or unreadable folder gives nothing.
+// A missing or unreadable folder gives nothing and says so in `state`. Two versions of one record
+// (see recordId) give one entry: the one finished last.
 JournalContents loadJournal(const QString &folder);
 
 // A name folded for searching: lower case, "ё" read as "е", blanks squeezed.
@@ -67,8 +78,10 @@ QStringList worksOf(const QList<JournalEntry> &entries);
 // The variants of one work present (an absent variant as std::nullopt, listed first).
 QList<std::optional<int>> variantsOf(const QList<JournalEntry> &entries, const QString &work);
 
-// How many records have each mark: [0] is mark 2 … [3] is mark 5; other marks and none are left out.
-std::array<int, 4> markCounts(const QList<JournalEntry> &entries);
+// How many records have each mark, for every mark from 2 to 5 and every other mark that occurs
+// (0 and 1 of a weak attempt, 6 with the extra problem), lowest first; a record without a mark
+// counts nowhere.
+QMap<int, int> markCounts(const QList<JournalEntry> &entries);
 
 // The share of right answers to one problem over the records of one work and variant.
 struct ProblemShare {
@@ -82,8 +95,8 @@ QList<ProblemShare> problemShares(const QList<JournalEntry> &entries, const QStr
                                   const std::optional<int> &variant);
 
 // The table's columns, in order; the same in the window and in the exported file.
-enum JournalColumn { ColumnDate, ColumnTime, ColumnComputer, ColumnPupil, ColumnWork, ColumnVariant,
-                     ColumnMark, ColumnErrors, JournalColumnCount };
+enum JournalColumn { ColumnDate, ColumnTime, ColumnComputer, ColumnAccount, ColumnPupil, ColumnWork,
+                     ColumnVariant, ColumnMark, ColumnErrors, JournalColumnCount };
 
 QString journalHeader(int column);
 // The text of a cell as the teacher reads it ("13.12.2026", "09:05", "4", "" for no mark).
@@ -98,7 +111,8 @@ QList<QStringList> journalItemRows(const JournalRecord &record);
 
 // One field for a spreadsheet: a field that begins with "=", "+", "-", "@" (or a tab or a carriage
 // return) gets a leading apostrophe, so it stays text and never becomes a formula; a field with a
-// ";", a quote or a line break is put in quotes with its quotes doubled.
+// ";", a ",", a tab, a quote or a line break is put in quotes with its quotes doubled, so that a
+// spreadsheet that splits at commas too (as an import dialog offers by default) keeps it whole.
 QString csvField(const QString &text);
 
 enum class LineEnding { CrLf, Lf };

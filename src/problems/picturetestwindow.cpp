@@ -192,7 +192,7 @@ void PictureTestWindow::command2Click()
         record.items.append({t, testAnswers[std::size_t(t)], testVerdicts[std::size_t(t)] > 0, {}, {}});
     record.mark = testRightCount;
     record.errors = testErrorCount;
-    journalSheet.write(record, true, result);
+    journalSheet.write(record, result);
     testAnswers.fill(QString());
     testRightCount = 0;
     testErrorCount = picturetest::kTestCount;

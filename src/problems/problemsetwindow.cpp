@@ -180,8 +180,7 @@ void ProblemSetWindow::command1Click()
         command2->hide();
         command4->hide();
         if (*number < 3) {
-            journalrun::setPupilName(name);
-            journalSheet.begin();
+            journalSheet.begin(name);
             std::fill(std::begin(typedAnswers), std::end(typedAnswers), QString());
             for (int k = 1; k <= 5; ++k)
                 options[k]->setVisible(true);
@@ -274,7 +273,7 @@ void ProblemSetWindow::writeJournal(int v, int last, const QString &mark)
         record.items.append({i, typedAnswers[i], isRightAnswer(typedAnswers[i], bank->answerOf(v, i)), {}, {}});
     record.mark = rightCount;
     record.errors = errorCount;
-    journalSheet.write(record, false, mark);
+    journalSheet.write(record, mark);
 }
 
 void ProblemSetWindow::command5Click()

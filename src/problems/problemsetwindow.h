@@ -60,7 +60,7 @@ private:
     int errorCount = 0;
     QString typedAnswers[16];      // entries 1 … 15; 1 … 6 are used
     bool constantsToggle = true;
-    JournalSheet journalSheet{this};
+    JournalSheet journalSheet{this, JournalSheet::Names::Given};
 
     TextBox *text1 = nullptr;
     QPushButton *command1 = nullptr, *command2 = nullptr, *command4 = nullptr;

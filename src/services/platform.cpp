@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -157,12 +158,18 @@ QPoint promptPlacement(const QSize &frame, const QRect &avoid, const QRect &area
     return centred.topLeft();
 }
 
-QString SystemPlatform::prompt(QWidget *parent, const QString &title, const QString &text)
+QString SystemPlatform::prompt(QWidget *parent, const QString &title, const QString &text, const QString &initial)
 {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     dialog.setLabelText(text);
     dialog.setInputMode(QInputDialog::TextInput);
+    if (!initial.isEmpty()) {
+        // Enter confirms the name as it stands; the first key typed replaces it.
+        dialog.setTextValue(initial);
+        if (auto *edit = dialog.findChild<QLineEdit *>())
+            edit->selectAll();
+    }
     const QWidget *avoid = parent ? qobject_cast<QWidget *>(parent->window()->property(kPromptAvoids).value<QObject *>()) : nullptr;
     if (avoid && avoid->isVisible() && parent->screen()) {
         dialog.adjustSize();

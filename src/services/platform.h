@@ -21,9 +21,11 @@ class Platform
 public:
     virtual ~Platform();
 
-    // A modal prompt with a title (the program's name when empty), a prompt text and an empty
-    // edit field; "" on Cancel. It opens beside the control the window named to setPromptAvoids.
-    virtual QString prompt(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A modal prompt with a title (the program's name when empty), a prompt text and an edit field
+    // holding initial, all of it selected (Enter confirms it, typing replaces it); "" on Cancel.
+    // It opens beside the control the window named to setPromptAvoids.
+    virtual QString prompt(QWidget *parent, const QString &title, const QString &text,
+                           const QString &initial = QString()) = 0;
     // The file-open dialog with no filter, title or start folder; "" on Cancel. It can only
     // choose: nothing can be renamed, deleted or created through it.
     virtual QString chooseFile(QWidget *parent) = 0;
@@ -57,7 +59,8 @@ class SystemPlatform : public Platform
 {
 public:
     SystemPlatform();
-    QString prompt(QWidget *parent, const QString &title, const QString &text) override;
+    QString prompt(QWidget *parent, const QString &title, const QString &text,
+                   const QString &initial = QString()) override;
     QString chooseFile(QWidget *parent) override;
     QString promptSecret(QWidget *parent, const QString &title, const QString &text) override;
     QString chooseSaveFile(QWidget *parent, const QString &suggestedName, const QString &filter) override;

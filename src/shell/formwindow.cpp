@@ -73,7 +73,7 @@ void FormWindow::takeSnapshot()
     }
     QString line = QStringLiteral("Снимок окна сохранён: ") + QDir::toNativeSeparators(saved.path);
     if (saved.kept)
-        line += QStringLiteral(" (на этом компьютере: общая папка недоступна)");
+        line += QStringLiteral(" (на этом компьютере: ") + journal::refusalText(saved.refusal) + QLatin1Char(')');
     showNotice(line);
 }
 
