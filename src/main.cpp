@@ -1,8 +1,11 @@
+#include "journal/journal.h"
 #include "shell/application.h"
 #include "services/platform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -25,5 +28,11 @@ int main(int argc, char *argv[])
     } else {
         lucheved::startApplication();
     }
-    return app.exec();
+    const int code = app.exec();
+    // A journal write or move still under way gets the bound of any write; one that hangs on a
+    // share is left to the next start (its record is kept on this computer already), and the
+    // program ends without waiting for the network.
+    if (!lucheved::journal::waitForWritesInFlight(lucheved::journal::writeBoundMs()))
+        std::_Exit(code);
+    return code;
 }

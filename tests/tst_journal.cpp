@@ -31,6 +31,12 @@
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <memory>
 
@@ -531,6 +537,70 @@ private slots:
         const JournalContents contents = loadJournal(shared->path());
         QCOMPARE(contents.entries.size(), 1);
         QCOMPARE(contents.entries.first().record.items.size(), 6);
+    }
+
+    // A share whose server has gone away blocks a write for minutes. The lesson goes on: the window
+    // keeps processing events, the record is kept here after the bound with a line that says so,
+    // the next write does not wait again, and once the share answers the record moves there whole.
+    void hangingShareNeverFreezesTheLesson()
+    {
+        static std::atomic<bool> answers{false};
+        answers = false;
+        QSettings().setValue(QStringLiteral("journal/timeoutSeconds"), 0.5);
+        journal::setBeforeSharedWrite([] {
+            for (int k = 0; k < 300 && !answers; ++k)   // up to 30 s, as a hard-mounted share does
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        });
+        QWidget *lab = open(QStringLiteral("Form9"));
+        platform->answers = {QStringLiteral("Аня")};
+        // A clock that ticks every 10 ms while the user interface is live.
+        int ticks = 0;
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longestGap = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            ++ticks;
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        ticker.start();
+        lab6Check(lab, QStringLiteral("0.55"));
+        const qint64 pressTook = clock.elapsed();
+        // The check shows its result at once; the record waits for the share's answer or the bound.
+        QCOMPARE(lab->findChild<QPlainTextEdit *>(QStringLiteral("Text5"))->toPlainText(), QStringLiteral(" .55 мкм"));
+        QTRY_COMPARE_WITH_TIMEOUT(recordsIn(defaultJournalFolder()).size(), 1, 5000);
+        ticker.stop();
+        qInfo("blocked share: the press took %lld ms, the record was kept here after %lld ms, the longest gap "
+              "between events %lld ms", pressTook, clock.elapsed(), longestGap);
+        QVERIFY2(ticks >= 5, "the window processed no events while the share hung");
+        QVERIFY(recordsIn(shared->path()).isEmpty());
+        FIND_CONTROL(notice, QLabel, lab, "journalNotice");
+        QTRY_COMPARE(notice->toolTip(), QStringLiteral("Результат сохранён на этом компьютере: общая папка не отвечает."));
+
+        // The next check of the sitting does not wait for the hanging share again.
+        QElapsedTimer second;
+        second.start();
+        lab6Check(lab, QStringLiteral("0.7"));
+        qInfo("the next check with the share still hanging took %lld ms", second.elapsed());
+        QCOMPARE(recordsIn(defaultJournalFolder()).size(), 1);
+        QCOMPARE(recordsIn(defaultJournalFolder()).first().record.items.size(), 2);
+
+        // The share answers again: its late write is the same record, and the move leaves one,
+        // the later version, there and none here.
+        answers = true;
+        QVERIFY(journal::waitForWritesInFlight(10000));
+        journal::setBeforeSharedWrite({});
+        // The late write did not take away the later version kept here.
+        QCOMPARE(recordsIn(defaultJournalFolder()).size(), 1);
+        QCOMPARE(journal::moveKeptFiles(), 1);
+        const QList<Found> records = recordsIn(shared->path());
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().record.items.size(), 2);
+        QVERIFY(journal::recordFiles(defaultJournalFolder()).isEmpty());
+        QSettings().remove(QStringLiteral("journal/timeoutSeconds"));
     }
 
     void snapshotKey_data()

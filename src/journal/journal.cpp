@@ -1,4 +1,5 @@
 #include "journal.h"
+#include "journal/journalparts.h"
 
 #include "model/classjournal.h"
 #include "model/journalfolder.h"
@@ -12,7 +13,18 @@
 #include <QStorageInfo>
 #include <QSysInfo>
 
+#include <QMetaObject>
+#include <QSettings>
+#include <QSet>
+#include <QTimer>
+
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -22,24 +34,31 @@
 
 namespace lucheved::journal {
 
+namespace detail {
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    const auto same = [](const QString &folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); };
+    return same(a) == same(b);
+}
+
+QString snapshotFolder()
+{
+    return QStringLiteral("снимки");
+}
+
+} // namespace detail
+
+using namespace detail;
+
 namespace {
 
 // Pictures live in this subfolder of the journal folder, one folder per pupil.
-const QString kSnapshotFolder = QStringLiteral("снимки");
+const QString kSnapshotFolder = snapshotFolder();
 // Enough tries to find a free "-N" name in any real folder, and a bound for a folder gone wrong.
 constexpr int kMaxSuffix = 100000;
 
 std::atomic<int> g_counter{0};
-
-QString same(const QString &folder)
-{
-    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-}
-
-bool sameFolder(const QString &a, const QString &b)
-{
-    return same(a) == same(b);
-}
 
 QString numbered(const QString &baseName, int k, const QString &suffix)
 {
@@ -148,6 +167,8 @@ QString refusalText(Refusal refusal)
         return QStringLiteral("нет прав на запись в общую папку");
     case Refusal::Full:
         return QStringLiteral("на диске общей папки нет места");
+    case Refusal::NoAnswer:
+        return QStringLiteral("общая папка не отвечает");
     case Refusal::Unavailable:
         break;
     }
@@ -215,32 +236,73 @@ QString newRecordFileName(const QDateTime &time)
     return recordFileName(time, computerName(), QCoreApplication::applicationPid(), ++g_counter);
 }
 
-Saved saveRecord(const QString &fileName, const QByteArray &bytes)
+namespace {
+
+// Whether a is a later version of the same record than b: finished later, or in the same second
+// with more items (a sitting's record only grows: checks, trials, the extra problem).
+bool laterVersion(const JournalRecord &a, const JournalRecord &b)
 {
-    const QString shared = journalFolder();
-    const QString local = defaultJournalFolder();
+    return a.finished > b.finished || (a.finished == b.finished && a.items.size() > b.items.size());
+}
+
+// Removes a copy kept here once the journal folder holds this version of the record, unless the
+// copy is a later version (kept while this write hung on the share): that one waits for the move.
+void removeIfNotNewer(const QString &keptPath, const QByteArray &written)
+{
+    QFile kept(keptPath);
+    if (!kept.exists())
+        return;
+    const QByteArray keptBytes = kept.open(QIODevice::ReadOnly) ? kept.read(kLargestRecordBytes) : QByteArray();
+    kept.close();
+    const std::optional<JournalRecord> keptRecord = recordFromJson(keptBytes);
+    const std::optional<JournalRecord> writtenRecord = recordFromJson(written);
+    if (keptRecord && writtenRecord && laterVersion(*keptRecord, *writtenRecord))
+        return;
+    QFile::remove(keptPath);
+}
+
+} // namespace
+
+namespace detail {
+
+// The journal folder's part of a record's write; safe on any thread.
+Saved recordToShared(const QString &shared, const QString &local, const QString &fileName, const QByteArray &bytes)
+{
     const QString sharedPath = QDir(shared).filePath(fileName);
     if (journalFolderReady(shared) && writeAtomically(sharedPath, bytes)) {
         if (!sameFolder(shared, local))
-            QFile::remove(QDir(local).filePath(fileName));
+            removeIfNotNewer(QDir(local).filePath(fileName), bytes);
         return {true, false, sharedPath, QString(), Refusal::None};
     }
-    const Refusal why = diagnose(shared, sharedPath, bytes.size());
+    return {false, false, QString(), notSavedText(), diagnose(shared, sharedPath, bytes.size())};
+}
+
+// This computer's part: the record kept here, saying why.
+Saved recordKeptHere(const QString &shared, const QString &local, const QString &fileName, const QByteArray &bytes, Refusal why)
+{
     const QString localPath = QDir(local).filePath(fileName);
     if (!sameFolder(shared, local) && writeAtomically(localPath, bytes))
         return {true, true, localPath, keptLocallyText(why), why};
     return {false, false, QString(), notSavedText(), why};
 }
 
-Saved saveNewFile(const QString &subfolder, const QString &baseName, const QString &suffix, const QByteArray &bytes)
+QString snapshotPathFor(const QString &root, const QString &relative, const QString &baseName)
 {
-    const QString shared = journalFolder();
-    const QString local = defaultJournalFolder();
-    const QString relative = kSnapshotFolder + QLatin1Char('/') + subfolder;
+    return QDir(QDir(root).filePath(relative)).filePath(baseName);
+}
+
+Saved pictureToShared(const QString &shared, const QString &relative, const QString &baseName, const QString &suffix,
+                      const QByteArray &bytes)
+{
     const QString path = writeUniqueUnder(shared, relative, baseName, suffix, bytes);
     if (!path.isEmpty())
         return {true, false, path, QString(), Refusal::None};
-    const Refusal why = diagnose(shared, QDir(QDir(shared).filePath(relative)).filePath(baseName), bytes.size());
+    return {false, false, QString(), notSavedText(), diagnose(shared, snapshotPathFor(shared, relative, baseName), bytes.size())};
+}
+
+Saved pictureKeptHere(const QString &shared, const QString &local, const QString &relative, const QString &baseName,
+                      const QString &suffix, const QByteArray &bytes, Refusal why)
+{
     if (!sameFolder(shared, local)) {
         const QString kept = writeUniqueUnder(local, relative, baseName, suffix, bytes);
         if (!kept.isEmpty())
@@ -249,10 +311,23 @@ Saved saveNewFile(const QString &subfolder, const QString &baseName, const QStri
     return {false, false, QString(), notSavedText(), why};
 }
 
-int moveKeptFiles()
+} // namespace detail
+
+Saved saveRecord(const QString &fileName, const QByteArray &bytes)
 {
     const QString shared = journalFolder();
     const QString local = defaultJournalFolder();
+    const Saved there = recordToShared(shared, local, fileName, bytes);
+    return there.saved ? there : recordKeptHere(shared, local, fileName, bytes, there.refusal);
+}
+
+int moveKeptFiles()
+{
+    return moveKeptFiles(journalFolder(), defaultJournalFolder());
+}
+
+int moveKeptFiles(const QString &shared, const QString &local)
+{
     if (sameFolder(shared, local) || !QFileInfo(local).isDir() || !journalFolderReady(shared))
         return 0;
     int moved = 0;
@@ -276,7 +351,7 @@ int moveKeptFiles()
             const QByteArray there = existing.open(QIODevice::ReadOnly) ? existing.read(kLargestRecordBytes) : QByteArray();
             existing.close();
             const std::optional<JournalRecord> sharedRecord = recordFromJson(there);
-            if (there == bytes || (sharedRecord && sharedRecord->finished >= keptRecord->finished)) {
+            if (there == bytes || (sharedRecord && !laterVersion(*keptRecord, *sharedRecord))) {
                 QFile::remove(from);
                 ++moved;
                 continue;

@@ -19,6 +19,7 @@ enum class Refusal {
     NotFound,      // the folder does not exist (a share not mounted) or is no folder
     NoRights,      // this account may not write there
     Full,          // no room left on its disk
+    NoAnswer,      // a write there did not finish within the bound (a share whose server is gone)
 };
 
 // Where one file went.
@@ -28,6 +29,7 @@ struct Saved {
     QString path;          // the file written (empty when nothing could be written)
     QString message;       // the one line the window shows; empty when all went as it should
     Refusal refusal = Refusal::None; // why the journal folder did not take it
+    bool pending = false;  // the journal folder has not answered yet: the outcome comes later
 };
 
 // Why the shared folder could not take the file: "общая папка недоступна", "нет прав на запись в
@@ -67,12 +69,40 @@ Saved saveRecord(const QString &fileName, const QByteArray &bytes);
 // computer's own folder when that fails, never over an older file: "name.png", "name-2.png" …
 Saved saveNewFile(const QString &subfolder, const QString &baseName, const QString &suffix, const QByteArray &bytes);
 
+// The bound of one write to the journal folder, in milliseconds: the setting `journal/timeoutSeconds`
+// (3 when unset or not a positive number).
+int writeBoundMs();
+
+// As saveRecord and saveNewFile, but the journal folder is written on a writing thread while the
+// user interface goes on (animations, presses, typing). A folder that answers within a few
+// milliseconds gives the outcome at once; otherwise it is `pending`, and late gets it on the user
+// interface's thread: the folder's answer, or, when the write has not finished within
+// writeBoundMs(), the file kept in this computer's folder (that folder is then passed over while
+// the write still hangs). A late write, if it ever ends, is the same record and is reconciled at
+// the next move.
+Saved saveRecordBounded(const QString &fileName, const QByteArray &bytes, std::function<void(const Saved &)> late = {});
+Saved saveNewFileBounded(const QString &subfolder, const QString &baseName, const QString &suffix, const QByteArray &bytes,
+                         std::function<void(const Saved &)> late = {});
+
+// The kept files moved on a thread of their own (the program's start), so a share that hangs
+// never holds the first window back.
+void moveKeptFilesInBackground();
+
+// Waits at most ms for writes and moves still under way (the program's end); true when none is left.
+bool waitForWritesInFlight(int ms);
+
+// For the tests: runs on the writing thread before every write into the journal folder (a share
+// that blocks is a hook that sleeps). Empty: none.
+void setBeforeSharedWrite(std::function<void()> hook);
+
 // Moves the records and snapshots kept in this computer's own folder into the journal folder when
 // that is another folder and can be written. Each file is copied whole first and removed only
 // then, so none is lost if the move is cut off. A record is known by its file name: a kept version
 // replaces an older version of the same record in the journal folder (the later `finished` wins)
 // and never lands beside it. Returns how many files moved.
 int moveKeptFiles();
+// The same between two folders given (safe on any thread: no settings read).
+int moveKeptFiles(const QString &shared, const QString &local);
 
 // The record files of a folder (*.json, sorted): a temporary file of an unfinished write is not
 // one of them.

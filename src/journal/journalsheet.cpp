@@ -207,7 +207,13 @@ journal::Saved JournalSheet::write(JournalRecord record, const QString &result)
     record.account = accountName();
     if (m_fileName.isEmpty())
         m_fileName = journal::newRecordFileName(record.finished);
-    const journal::Saved saved = journal::saveRecord(m_fileName, recordBytes(record));
+    // A share that does not answer at once tells its outcome later, in the same line.
+    const QPointer<QWidget> widget = m_widget;
+    RecordingWindow *window = m_window;
+    const journal::Saved saved = journal::saveRecordBounded(m_fileName, recordBytes(record), [widget, window](const journal::Saved &late) {
+        if (widget && !late.message.isEmpty())
+            window->showNotice(late.message);
+    });
     if (m_widget) {
         m_window->setLastResult(result);
         if (!saved.message.isEmpty())

@@ -44,7 +44,7 @@ QImage snapshotImage(RecordingWindow &window, const QString &pupil, const QDateT
     return image;
 }
 
-journal::Saved saveSnapshot(RecordingWindow &window)
+journal::Saved saveSnapshot(RecordingWindow &window, std::function<void(const journal::Saved &)> late)
 {
     const QString pupil = window.journalSheet() ? window.journalSheet()->pupilForPicture()
                                                 : journalrun::askedPupilName(window.recordedWidget());
@@ -57,7 +57,7 @@ journal::Saved saveSnapshot(RecordingWindow &window)
     const QString work = windowWork(window.recordedWidget()->objectName());
     const QString baseName = safeFolderName(work.isEmpty() ? programDisplayName() : work) + QLatin1Char('_')
                              + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    return journal::saveNewFile(safeFolderName(pupil), baseName, QStringLiteral("png"), bytes);
+    return journal::saveNewFileBounded(safeFolderName(pupil), baseName, QStringLiteral("png"), bytes, std::move(late));
 }
 
 } // namespace lucheved

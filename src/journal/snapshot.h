@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 namespace lucheved {
 
 class RecordingWindow;
@@ -21,6 +23,6 @@ QImage snapshotImage(RecordingWindow &window, const QString &pupil, const QDateT
 // Saves the picture as a PNG into "снимки/<the pupil's name made safe>/" of the journal folder
 // (or of this computer's own folder when that cannot be written), never over an older picture.
 // The pupil is the one whose work the window records, or the last name given.
-journal::Saved saveSnapshot(RecordingWindow &window);
+journal::Saved saveSnapshot(RecordingWindow &window, std::function<void(const journal::Saved &)> late = {});
 
 } // namespace lucheved

@@ -99,7 +99,7 @@ void startApplication()
     WindowRegistry::get().show(QStringLiteral("Form3"));
     // Records and snapshots that the shared journal folder could not take last time go there now,
     // once the menu is on screen.
-    QTimer::singleShot(0, qApp, [] { journal::moveKeptFiles(); });
+    QTimer::singleShot(0, qApp, [] { journal::moveKeptFilesInBackground(); });
     // While the menu waits for its first click: what any window's first opening needs.
     warmUpWhenIdle();
 }

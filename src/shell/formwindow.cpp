@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 
@@ -66,7 +67,17 @@ void FormWindow::takeSnapshot()
     // The notice of an earlier snapshot is no part of what the pupil is keeping.
     if (m_notice)
         m_notice->hide();
-    const journal::Saved saved = saveSnapshot(*this);
+    const QPointer<FormWindow> self(this);
+    const journal::Saved saved = saveSnapshot(*this, [self](const journal::Saved &late) {
+        if (self)
+            self->showSnapshotOutcome(late);
+    });
+    if (!saved.pending)
+        showSnapshotOutcome(saved);
+}
+
+void FormWindow::showSnapshotOutcome(const journal::Saved &saved)
+{
     if (!saved.saved) {
         showNotice(saved.message);
         return;

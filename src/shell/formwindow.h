@@ -5,6 +5,7 @@
 // close box (closing the menu quits, closing any other window hides it); and the snapshot key
 // (Ctrl+S or F12 saves a picture of the window into the class journal).
 
+#include "journal/journal.h"
 #include "journal/recordingwindow.h"
 #include "kit/controls.h"
 
@@ -56,6 +57,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Where a snapshot went, in the window's line.
+    void showSnapshotOutcome(const journal::Saved &saved);
+
     bool m_pressed = false;
     QString m_lastResult;
     QLabel *m_notice = nullptr;
