@@ -18,12 +18,24 @@ using namespace lucheved::test;
 
 namespace {
 
-const QString kLoadIntro = QStringLiteral(
-    "При нажатии кнопки 'Начать', введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
-    "единицах без наименования, затем смотрите результат.");
-const QString kStartIntro = QStringLiteral(
-    "При нажатии кнопки 'Начать', введите своё имя, № варианта, выберите № задачи, решите её, введите ответ в "
-    "требуемых единицах без наименования, затем смотрите результат.");
+// The introductions name the start button as the window captions it: "Начать" in wave optics,
+// "Начало" in the other two sets.
+QString startCaptionOf(const QString &form)
+{
+    return form == QLatin1String("Form4") ? QStringLiteral("Начать") : QStringLiteral("Начало");
+}
+QString loadIntroOf(const QString &form)
+{
+    return QStringLiteral("При нажатии кнопки '") + startCaptionOf(form)
+        + QStringLiteral("', введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
+                         "единицах без наименования, затем смотрите результат.");
+}
+QString startIntroOf(const QString &form)
+{
+    return QStringLiteral("При нажатии кнопки '") + startCaptionOf(form)
+        + QStringLiteral("', введите своё имя, № варианта, выберите № задачи, решите её, введите ответ в "
+                         "требуемых единицах без наименования, затем смотрите результат.");
+}
 const QString kHelp = QStringLiteral("Если нет специальных указаний, ответы вводить без пробелов. Желаю успехов!");
 const QString kNamePrompt = QStringLiteral("|Ваше имя?");
 const QString kVariantPrompt = QStringLiteral("|выберите № варианта (1 или 2) или введите 3");
@@ -135,7 +147,7 @@ private slots:
         QFETCH(QString, constantsCaption);
         QFETCH(QRect, text1Place);
         open(name);
-        QCOMPARE(text1()->toPlainText(), kLoadIntro);
+        QCOMPARE(text1()->toPlainText(), loadIntroOf(name));
         QCOMPARE(text1()->geometry(), text1Place);
         checkText1Style(colours::Black, 14);
         QVERIFY(text1()->font().bold());
@@ -175,7 +187,7 @@ private slots:
         QFETCH(int, variant);
         open(name);
         start(QStringLiteral("Иван"), QString::number(variant));
-        QCOMPARE(text1()->toPlainText(), kStartIntro);
+        QCOMPARE(text1()->toPlainText(), startIntroOf(name));
         QCOMPARE(label(variantLabelOf(name))->text(), QStringLiteral("Вариант %1").arg(variant));
         const ProblemBank &bank = bankOf(name);
         for (int k = 1; k <= 5; ++k) {
@@ -215,7 +227,7 @@ private slots:
         QCOMPARE(label2(), mark);
         start(QStringLiteral("Маша"), QStringLiteral("2"));
         QCOMPARE(label2(), QString());
-        QCOMPARE(text1()->toPlainText(), kStartIntro);
+        QCOMPARE(text1()->toPlainText(), startIntroOf(name));
     }
 
     // Errors, then a right extra problem raises the mark by one; a second try replaces the first.
@@ -567,7 +579,7 @@ private slots:
             QCOMPARE(text1()->toPlainText(), markText);
             checkText1Style(colours::Red, 28);
         } else {
-            QCOMPARE(text1()->toPlainText(), QStringLiteral("Такого варианта нет: введите 1 или 2 (или 3)."));
+            QCOMPARE(text1()->toPlainText(), QStringLiteral("Такого варианта нет: введите 1 или 2."));
             checkText1Style(colours::Black, 14);
         }
         QCOMPARE(label2(), markLabel);
@@ -581,10 +593,10 @@ private slots:
         QCOMPARE(text1()->toPlainText(), QStringLiteral("Даша Оценка    5; ошибок -  1"));
         // No try was counted: variant 1 can still be started once more, variant 2 twice.
         start(QStringLiteral("Даша"), QStringLiteral("1"));
-        QCOMPARE(text1()->toPlainText(), kStartIntro);
+        QCOMPARE(text1()->toPlainText(), startIntroOf(QStringLiteral("Form4")));
         start(QStringLiteral("Даша"), QStringLiteral("2"));
         start(QStringLiteral("Даша"), QStringLiteral("2"));
-        QCOMPARE(text1()->toPlainText(), kStartIntro);
+        QCOMPARE(text1()->toPlainText(), startIntroOf(QStringLiteral("Form4")));
     }
 
     // Problem buttons pressed before any start ask for a start in the window's own words.
