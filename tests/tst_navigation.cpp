@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 using namespace lucheved;
 using namespace lucheved::test;
@@ -39,10 +40,15 @@ void clickControl(const QString &form, const QString &control)
 {
     QWidget *w = window(form)->findChild<QWidget *>(control);
     QVERIFY2(w, qPrintable(form + QLatin1Char('.') + control + QStringLiteral(" missing")));
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         button->click();
-    else
+    } else if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->window()->windowHandle()) {
+        // A caption that lets clicks through (the about window's): clicked where it stands, through
+        // the window, as the system delivers it.
+        QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), QPoint(2, 2)));
+    } else {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+    }
 }
 
 } // namespace

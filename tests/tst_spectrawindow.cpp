@@ -732,7 +732,8 @@ private slots:
         QCOMPARE(box("Check1")->pos(), QPoint(20, qRound(700 - 553.3)));
         QCOMPARE(box("Check11")->pos(), QPoint(500, 150));
         QCOMPARE(label("Label1")->pos(), QPoint(7, qRound(700 - 153.3)));
-        QCOMPARE(window->control<QWidget>("Image1")->pos(), QPoint(8, qRound(700 - 23.3)));
+        // The 26-pixel mark picture, 23.3 above the bottom by its distance, stops whole at the edge.
+        QCOMPARE(window->control<QWidget>("Image1")->pos(), QPoint(8, 700 - 26));
         QCOMPARE(window->control<QWidget>("Command1")->pos(), QPoint(753, 200));
     }
 };
