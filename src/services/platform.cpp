@@ -163,7 +163,7 @@ namespace {
 
 // Qt's prompt is about 200 pixels wide: its title bar then shows "Журн… чевед". The title a window
 // manager shows is the title, a dash and the program's name, in a bold face, beside the frame's
-// icon and its three buttons (about 120 pixels in all); the label's text stands on one line.
+// icon, its three buttons and the gaps between them (140 pixels); the label stands on one line.
 void widenToShowItsTexts(QInputDialog &dialog)
 {
     const QString name = QGuiApplication::applicationDisplayName();
