@@ -91,4 +91,29 @@ inline QStringList misfits(const QWidget *window)
     return out;
 }
 
+// Every visible control of the window lies wholly inside its client area: a caption's frame cut at
+// the right edge or the last line of an instruction below the bottom is what a pupil sees first.
+// The menu's spectrum picture is the one control meant to start beyond the window's left edge (its
+// violet end lies outside by design, the read-out measures from the picture's own edge); it is
+// left out by name.
+inline QStringList cutByEdge(const QWidget *window)
+{
+    QStringList out;
+    const QRect client = window->rect();
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->objectName().isEmpty() || w->isWindow())
+            continue;
+        if (window->objectName() == QLatin1String("Form3") && w->objectName() == QLatin1String("Picture1"))
+            continue;
+        // Only the window's own controls: a control inside a frame or a picture is checked against
+        // the window through its parent's place.
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!client.contains(r))
+            out << QStringLiteral("%1 at %2,%3 %4×%5 in a %6×%7 client area")
+                       .arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                       .arg(client.width()).arg(client.height());
+    }
+    return out;
+}
+
 } // namespace lucheved::test

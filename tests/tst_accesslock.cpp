@@ -20,9 +20,13 @@ namespace {
 const QString kTitle = QStringLiteral("Введите пароль");
 const QString kFirst = kTitle + QStringLiteral("|№ дня недели?");
 const QString kSecond = kTitle + QStringLiteral("|название дня недели?");
-const QString kLoadIntro = QStringLiteral(
-    "При нажатии кнопки 'Начать', введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
-    "единицах без наименования, затем смотрите результат.");
+// The introduction names the window's start button: "Начать" in wave optics, "Начало" elsewhere.
+QString loadIntro(const char *startCaption)
+{
+    return QStringLiteral("При нажатии кнопки '") + QString::fromUtf8(startCaption)
+        + QStringLiteral("', введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
+                         "единицах без наименования, затем смотрите результат.");
+}
 
 // 1 September 2026 is a Tuesday.
 const QDate kTuesday(2026, 9, 1);
@@ -118,7 +122,7 @@ private slots:
         QCOMPARE(label1(), QStringLiteral(" 2") + second);
         auto *text1 = window(QStringLiteral("Form13"))->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
         QVERIFY(text1);
-        QCOMPARE(text1->toPlainText(), kLoadIntro);
+        QCOMPARE(text1->toPlainText(), loadIntro("Начало"));
     }
 
     // Only the whole first answer as a number equal to the code opens; anything else is a wrong first
@@ -203,7 +207,7 @@ private slots:
         press(QStringLiteral("Command4"));
         QVERIFY(visible(QStringLiteral("Form4")));
         auto *text1 = window(QStringLiteral("Form4"))->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-        QCOMPARE(text1->toPlainText(), kLoadIntro);
+        QCOMPARE(text1->toPlainText(), loadIntro("Начать"));
         // The other problem sets were not touched.
         QVERIFY(!WindowRegistry::get().isCreated(QStringLiteral("Form13")));
     }

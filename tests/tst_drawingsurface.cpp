@@ -236,6 +236,46 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // A number printed where it would run over an edge of the drawing (the last number of a
+    // scale) stands just inside that edge, whole: as many ink pixels as the same text in the
+    // middle. One wholly outside is still not drawn, and the position moves on as printed.
+    void textAtAnEdgeIsWhole_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("right edge") << 985.0 << 0.0;
+        QTest::newRow("left edge") << -8.0 << 0.0;
+        QTest::newRow("bottom edge") << 500.0 << 195.0;
+        QTest::newRow("top edge") << 500.0 << -205.0;
+        QTest::newRow("bottom right corner") << 990.0 << 198.0;
+    }
+    void textAtAnEdgeIsWhole()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        const QString text = QStringLiteral(" 38 мм");
+        Surface middle;
+        middle.s.setForeColour(colours::Black);
+        middle.s.setPosition(400, 0);
+        middle.s.printText({text}, false);
+        const int whole = countColour(middle.s.image(), colours::Black);
+        QVERIFY(whole > 20);
+
+        Surface edge;
+        edge.s.setForeColour(colours::Black);
+        edge.s.setPosition(x, y);
+        edge.s.printText({text}, false);
+        QCOMPARE(countColour(edge.s.image(), colours::Black), whole);
+        QVERIFY(edge.s.position().x() > x);   // moved on from where it was asked to stand
+        QCOMPARE(edge.s.position().y(), y);
+
+        Surface outside;
+        outside.s.setForeColour(colours::Black);
+        outside.s.setPosition(1200, 0);
+        outside.s.printText({text}, false);
+        QCOMPARE(countColour(outside.s.image(), colours::Black), 0);
+    }
+
     void textIsDrawnInExactColours()
     {
         Surface f;

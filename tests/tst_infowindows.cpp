@@ -6,6 +6,7 @@
 #include "shell/infowindows.h"
 
 #include <QLabel>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -31,7 +32,7 @@ private slots:
         QVERIFY(once.startsWith(QStringLiteral("1. Откройте папку Вашего класса, откройте папку Лабораторные работы.")
                                 + QString(49, QLatin1Char(' ')) + QStringLiteral("2. Выберите папку")));
         QVERIFY(once.endsWith(QString(12, QLatin1Char(' ')) + QStringLiteral("8. Желаю удачи!")));
-        QVERIFY(once.contains(QString(56, QLatin1Char(' ')) + QStringLiteral("7. В некоторых работах можно сделать копию экрана, сохранив её через Paint в той же папке.")));
+        QVERIFY(once.contains(QString(56, QLatin1Char(' ')) + QStringLiteral("7. В некоторых работах можно сохранить снимок окна клавишами Ctrl+S (или F12).")));
         QCOMPARE(text->font().pixelSize(), 19); // 14 pt
         button->click();
         QCOMPARE(text->toPlainText(), once);
@@ -68,6 +69,30 @@ private slots:
         QCOMPARE(picture->geometry(), QRect(176, 40, 161, 161));
         // No real person is named and no placeholder address: the program's name, version, licence.
         QCOMPARE(contact->text(), QStringLiteral("Лучевед, версия %1\nЛицензия GNU GPL 3+").arg(programVersion()));
+    }
+
+    // The about window's captions take no input: no focus (so no dotted frame round them), and
+    // a real click on one falls through to the window, which closes.
+    void aboutLabelsTakeNoFocusAndAClickCloses_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("title") << QStringLiteral("Label3");
+        QTest::newRow("version") << QStringLiteral("Label2");
+    }
+    void aboutLabelsTakeNoFocusAndAClickCloses()
+    {
+        QFETCH(QString, label);
+        WindowRegistry::get().show(QStringLiteral("Form11"));
+        QWidget *about = window(QStringLiteral("Form11"));
+        auto *l = about->findChild<QLabel *>(label);
+        QVERIFY(l);
+        QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+        for (QWidget *w = about->nextInFocusChain(); w != about; w = w->nextInFocusChain())
+            QVERIFY2(w != l || !(w->focusPolicy() & Qt::TabFocus), "a caption in the Tab order");
+        // Through the window, as the system delivers a click: to whatever stands at that point.
+        QVERIFY(about->windowHandle());
+        QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, l->mapTo(about, l->rect().center()));
+        QTRY_VERIFY(!about->isVisible());
     }
 
     void clickInsideTheTextBoxCloses()

@@ -43,7 +43,7 @@ private slots:
         FIND_CONTROL(label3, QLabel, menu, "Label3");
         FIND_CONTROL(picture, DrawingSurface, menu, "Picture1");
         QCOMPARE(label1->font().pixelSize(), 16); // 12 pt at 96 dpi
-        QCOMPARE(label1->text(), QStringLiteral("Лучевед. На этом месте появится 'Справка' при нажатии кнопки 'Фильм'"));
+        QCOMPARE(label1->text(), QStringLiteral("Лучевед. На этом месте появится 'Справка' при нажатии кнопки 'Фильм и слайды'"));
         QCOMPARE(label3->text(), QString());
         QCOMPARE(label3->height(), 52);
         QVERIFY(picture->isVisible());
@@ -233,7 +233,7 @@ private slots:
         platform->fileAnswers = {QStringLiteral("/home/pupil/Фильмы/спектр.avi")};
         menu->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
         QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-                 QStringLiteral("Выберите в диалоговом окне фильм или слайд, кликните правой кнопкой мышки на нём, выберите 'открыть с помощью'... "
+                 QStringLiteral("Выберите в диалоговом окне фильм или слайд и нажмите 'Открыть'... "
                                 " Затем исследуйте явления интерференции и дифракции, нажав кнопку 'Исследование'"
                                 " Кликнув по спектру 1 раз, увидите код цвета."
                                 "С помощью скроллбара можно посмотреть разные слайды."));

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 using namespace lucheved;
 using namespace lucheved::test;
@@ -39,10 +40,15 @@ void clickControl(const QString &form, const QString &control)
 {
     QWidget *w = window(form)->findChild<QWidget *>(control);
     QVERIFY2(w, qPrintable(form + QLatin1Char('.') + control + QStringLiteral(" missing")));
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         button->click();
-    else
+    } else if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->window()->windowHandle()) {
+        // A caption that lets clicks through (the about window's): clicked where it stands, through
+        // the window, as the system delivers it.
+        QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), QPoint(2, 2)));
+    } else {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+    }
 }
 
 } // namespace
@@ -79,12 +85,12 @@ private slots:
         row("Form6", "Калькулятор — Лучевед", 484, 497);
         row("Form7", "Описание — Лучевед", 567, 512);
         row("Form8", "Тест: спектры — Лучевед", 848, 586);
-        row("Form9", "Лабораторная работа №6 — Лучевед", 993, 567);
+        row("Form9", "Лабораторная работа №6 — Лучевед", 993, 570);
         row("Form10", "Лабораторная работа №4 — Лучевед", 993, 567);
         row("Form11", "О программе — Лучевед", 457, 267);
         row("Form12", "Радуга — Лучевед", 455, 457);
-        row("Form13", "Задачи: квантовая физика — Лучевед", 753, 454);
-        row("Form14", "Задачи: преломление света — Лучевед", 753, 455);
+        row("Form13", "Задачи: квантовая физика — Лучевед", 753, 458);
+        row("Form14", "Задачи: преломление света — Лучевед", 753, 458);
     }
     void everyWindowIsASingleNamedInstance()
     {

@@ -89,16 +89,18 @@ private slots:
         click(menu, "Command2");
         QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
         // The first two: the opening construction, drawn with the period the box shows (0.01 mm).
+        // The screen scale's "40" at the top and bottom edges stands whole, just inside the edge:
+        // every moment that shows that scale was taken again when it moved there.
         const QStringList expected = {
-            QStringLiteral("f064e2f76874 741x453"),
-            QStringLiteral("f064e2f76874 741x453"),
-            QStringLiteral("a4088924ad59 741x453"),
+            QStringLiteral("b0c6eed1ac03 741x453"),
+            QStringLiteral("b0c6eed1ac03 741x453"),
+            QStringLiteral("fca7605c0e32 741x453"),
             QStringLiteral("4c27cbbc3554 741x453"),
-            QStringLiteral("eca3ba7ac177 741x453"),
-            QStringLiteral("b24bc33a6715 741x453"),
-            QStringLiteral("4bcdd41dd751 741x453"),
-            QStringLiteral("7715425881ed 741x453"),
-            QStringLiteral("476febe83390 741x453"),
+            QStringLiteral("c34138c2eff1 741x453"),
+            QStringLiteral("bd1ef1feafd9 741x453"),
+            QStringLiteral("402ee45437b3 741x453"),
+            QStringLiteral("5b78ee6ad710 741x453"),
+            QStringLiteral("fbdee6a1446d 741x453"),
             QStringLiteral("4ab5197db59a 741x453"),
         };
         if (seen != expected)

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -70,6 +71,52 @@ private slots:
             dialog->reject();
         });
         QCOMPARE(platform.prompt(nullptr, QStringLiteral("Пароль"), QStringLiteral("Ваше имя?")), QString());
+    }
+
+    // The prompts the program asks show their whole title (with the program's name the window
+    // manager adds, in bold, beside the frame's buttons) and their whole label.
+    void promptsShowTheirWholeTitleAndLabel_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("secret");
+        QTest::newRow("the problem sets' name") << QString() << QStringLiteral("Ваше имя?") << false;
+        QTest::newRow("the variant") << QString() << QStringLiteral("выберите № варианта (1 или 2) или введите 3") << false;
+        QTest::newRow("the weekday") << QStringLiteral("Введите пароль") << QStringLiteral("название дня недели?") << false;
+        QTest::newRow("the pupil of a lab") << QString() << QStringLiteral("Ваше имя и класс") << false;
+        QTest::newRow("the teacher's code") << QStringLiteral("Журнал класса") << QStringLiteral("Код учителя:") << true;
+    }
+    void promptsShowTheirWholeTitleAndLabel()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, label);
+        QFETCH(bool, secret);
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Лучевед"));
+        SystemPlatform platform;
+        int width = 0, needed = 0, labelRoom = 0, labelText = 0;
+        ModalDriver driver([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            QVERIFY(dialog);
+            QString shown = dialog->windowTitle();
+            if (shown != QStringLiteral("Лучевед"))
+                shown += QStringLiteral(" — Лучевед");
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            // The frame's icon and its three buttons take about a hundred pixels.
+            needed = QFontMetrics(bold).horizontalAdvance(shown) + 100;
+            width = dialog->width();
+            auto *text = dialog->findChild<QLabel *>();
+            QVERIFY(text);
+            labelRoom = text->contentsRect().width();
+            labelText = text->fontMetrics().horizontalAdvance(label);
+            dialog->reject();
+        });
+        if (secret)
+            platform.promptSecret(nullptr, title, label);
+        else
+            platform.prompt(nullptr, title, label);
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 wide, the title needs %2").arg(width).arg(needed)));
+        QVERIFY2(labelText <= labelRoom, qPrintable(QStringLiteral("label %1 in %2").arg(labelText).arg(labelRoom)));
     }
 
     void cancelledFileDialogIsEmpty()

@@ -18,12 +18,24 @@ using namespace lucheved::test;
 
 namespace {
 
-const QString kLoadIntro = QStringLiteral(
-    "При нажатии кнопки 'Начать', введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
-    "единицах без наименования, затем смотрите результат.");
-const QString kStartIntro = QStringLiteral(
-    "При нажатии кнопки 'Начать', введите своё имя, № варианта, выберите № задачи, решите её, введите ответ в "
-    "требуемых единицах без наименования, затем смотрите результат.");
+// The introductions name the start button as the window captions it: "Начать" in wave optics,
+// "Начало" in the other two sets.
+QString startCaptionOf(const QString &form)
+{
+    return form == QLatin1String("Form4") ? QStringLiteral("Начать") : QStringLiteral("Начало");
+}
+QString loadIntroOf(const QString &form)
+{
+    return QStringLiteral("При нажатии кнопки '") + startCaptionOf(form)
+        + QStringLiteral("', введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
+                         "единицах без наименования, затем смотрите результат.");
+}
+QString startIntroOf(const QString &form)
+{
+    return QStringLiteral("При нажатии кнопки '") + startCaptionOf(form)
+        + QStringLiteral("', введите своё имя, № варианта, выберите № задачи, решите её, введите ответ в "
+                         "требуемых единицах без наименования, затем смотрите результат.");
+}
 const QString kHelp = QStringLiteral("Если нет специальных указаний, ответы вводить без пробелов. Желаю успехов!");
 const QString kNamePrompt = QStringLiteral("|Ваше имя?");
 const QString kVariantPrompt = QStringLiteral("|выберите № варианта (1 или 2) или введите 3");
@@ -135,7 +147,7 @@ private slots:
         QFETCH(QString, constantsCaption);
         QFETCH(QRect, text1Place);
         open(name);
-        QCOMPARE(text1()->toPlainText(), kLoadIntro);
+        QCOMPARE(text1()->toPlainText(), loadIntroOf(name));
         QCOMPARE(text1()->geometry(), text1Place);
         checkText1Style(colours::Black, 14);
         QVERIFY(text1()->font().bold());
@@ -175,7 +187,7 @@ private slots:
         QFETCH(int, variant);
         open(name);
         start(QStringLiteral("Иван"), QString::number(variant));
-        QCOMPARE(text1()->toPlainText(), kStartIntro);
+        QCOMPARE(text1()->toPlainText(), startIntroOf(name));
         QCOMPARE(label(variantLabelOf(name))->text(), QStringLiteral("Вариант %1").arg(variant));
         const ProblemBank &bank = bankOf(name);
         for (int k = 1; k <= 5; ++k) {
@@ -215,7 +227,7 @@ private slots:
         QCOMPARE(label2(), mark);
         start(QStringLiteral("Маша"), QStringLiteral("2"));
         QCOMPARE(label2(), QString());
-        QCOMPARE(text1()->toPlainText(), kStartIntro);
+        QCOMPARE(text1()->toPlainText(), startIntroOf(name));
     }
 
     // Errors, then a right extra problem raises the mark by one; a second try replaces the first.
@@ -486,7 +498,7 @@ private slots:
             << "6. Ученик, выполняя лаб. работу, получил следующие данные: расстояние от диф. решётки с периодом 0.01 мм до щели = 0.5 м, расстояние до измеряемой длины волны = 49 мм в спектре 2-го порядка. Вычислите по этим данным длину волны света и определите, какой это цвет? (Ответ выразите в нм без наименования, через пробел написать цвет)"
             << "490 голубой";
         QTest::newRow("quantum physics 1.2") << "Form13" << 1 << 2
-            << " Красная граница фотоэффекта для вольфрама равна 2,76 * *Е-7 м.   Рассчитайте  работу  выхода  электрона  из вольфрама. (Ответ выразить в эВ)"
+            << " Красная граница фотоэффекта для вольфрама равна 2,76 *Е-7 м.   Рассчитайте  работу  выхода  электрона  из вольфрама. (Ответ выразить в эВ)"
             << "4.5";
         QTest::newRow("quantum physics 1.6") << "Form13" << 1 << 6
             << "6. Человеческий глаз может воспринимать световой поток мощностью   Р=2*Е-17  Вт. Найти число фотонов света с длиной волны  =0,5 мкм, попадающих в глаз за время t=1 с при указанной мощности."
@@ -498,16 +510,16 @@ private slots:
             << "6.  Источник света мощностью 40 Вт испускает 56 *Е17 фотонов в 1 с. Какова длина волны излучения, если световая отдача источника составляет 5% ? (Ответ выразить в нм целым числом)"
             << "557";
         QTest::newRow("refraction 1.1 three leading blanks") << "Form14" << 1 << 1
-            << "   Во сколько раз изменится длина световой волны при переходе из воздуха в воду, если скорость света в воде равна 2,25 * Е8 м/с?(Е = 10, ответ выразить с точностью до сотых)"
+            << "   Во сколько раз изменится длина световой волны при переходе из воздуха в воду, если скорость света в воде равна 2,25 * Е8 м/с? (Е = 10, ответ выразить с точностью до сотых)"
             << "1.33";
         QTest::newRow("refraction 1.4") << "Form14" << 1 << 4
             << "  Какова скорость света в алмазе. Абсолютный показатель преломления алмаза равен 2.42. (Ответ выразить в км /с )"
             << "123967";
         QTest::newRow("refraction 2.2") << "Form14" << 2 << 2
-            << " Луч света падает на поверхность воды под углом 40 град. Под каким углом должен упасть луч на поверхность стекла, чтобы угол преломления оказался таким же? (Ответ выразить с точность до десятых)"
+            << " Луч света падает на поверхность воды под углом 40 град. Под каким углом должен упасть луч на поверхность стекла, чтобы угол преломления оказался таким же? (Ответ выразить с точностью до десятых)"
             << "50.6";
         QTest::newRow("refraction 2.4") << "Form14" << 2 << 4
-            << " С повышением температупы воды показатель преломления несколько уменьшается. Как при этом изменяется предельный угол полного внутреннего отражения?(Ответ выразить словом с маленькой буквы)"
+            << " С повышением температуры воды показатель преломления несколько уменьшается. Как при этом изменяется предельный угол полного внутреннего отражения? (Ответ выразить словом с маленькой буквы)"
             << "увеличивается";
     }
     void theBanks()
@@ -567,7 +579,7 @@ private slots:
             QCOMPARE(text1()->toPlainText(), markText);
             checkText1Style(colours::Red, 28);
         } else {
-            QCOMPARE(text1()->toPlainText(), QStringLiteral("Такого варианта нет: введите 1 или 2 (или 3)."));
+            QCOMPARE(text1()->toPlainText(), QStringLiteral("Такого варианта нет: введите 1 или 2."));
             checkText1Style(colours::Black, 14);
         }
         QCOMPARE(label2(), markLabel);
@@ -581,10 +593,10 @@ private slots:
         QCOMPARE(text1()->toPlainText(), QStringLiteral("Даша Оценка    5; ошибок -  1"));
         // No try was counted: variant 1 can still be started once more, variant 2 twice.
         start(QStringLiteral("Даша"), QStringLiteral("1"));
-        QCOMPARE(text1()->toPlainText(), kStartIntro);
+        QCOMPARE(text1()->toPlainText(), startIntroOf(QStringLiteral("Form4")));
         start(QStringLiteral("Даша"), QStringLiteral("2"));
         start(QStringLiteral("Даша"), QStringLiteral("2"));
-        QCOMPARE(text1()->toPlainText(), kStartIntro);
+        QCOMPARE(text1()->toPlainText(), startIntroOf(QStringLiteral("Form4")));
     }
 
     // Problem buttons pressed before any start ask for a start in the window's own words.

@@ -92,10 +92,45 @@ private slots:
         QVERIFY2(redOf(first) > 200 && blueOf(first) < 60, qPrintable(QString::number(first, 16)));   // red
         QVERIFY2(blueOf(last) > redOf(last) && greenOf(last) < 60, qPrintable(QString::number(last, 16)));   // violet
         QCOMPARE(strip->pixelAt(350 - 2, 5), first);
-        // "Стоп" cleared the table and drew the axes; the caption stays "Стоп" until "Пуск".
-        QCOMPARE(button(lab, "Command2")->text(), QStringLiteral("Стоп"));
+        // "Стоп" stopped the prism and gave the button its caption back.
+        QCOMPARE(button(lab, "Command2")->text(), QStringLiteral("Очистка"));
         QVERIFY(!lab->isPrismRunning());
-        QCOMPARE(lab->trialTable().count(), 0);
+    }
+
+    // "Стоп" during the prism only stops it: the trials stored before and the three boxes stay,
+    // the prism stays on the drawing, and the next press, now "Очистка", clears as ever.
+    void stopKeepsTheTrialsAndTheBoxes()
+    {
+        auto *lab = openLab();
+        construct(lab, QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
+        QCOMPARE(lab->trialTable().storedCount(), 1);
+        int steps = 0;
+        QString captionWhileRunning;
+        platform->onWait = [&](int) {
+            if (++steps == 5) {
+                captionWhileRunning = button(lab, "Command2")->text();
+                click(lab, "Command2");
+            }
+        };
+        click(lab, "Command4");
+        QCOMPARE(steps, 5);
+        QCOMPARE(captionWhileRunning, QStringLiteral("Стоп"));
+        QVERIFY(!lab->isPrismRunning());
+        QCOMPARE(button(lab, "Command2")->text(), QStringLiteral("Очистка"));
+        QCOMPARE(lab->trialTable().storedCount(), 1);
+        QCOMPARE(box(lab, "Text1")->text(), QStringLiteral("60"));
+        QCOMPARE(box(lab, "Text2")->text(), QStringLiteral("50"));
+        QCOMPARE(box(lab, "Text3")->text(), QStringLiteral("34"));
+        // The prism's grey drawing was not cleared to the white axes.
+        QCOMPARE(picture(lab)->pixelAt(-250, 250), kGrey);
+
+        // A second trial after the prism joins the first one.
+        click(lab, "Command1");
+        QCOMPARE(lab->trialTable().storedCount(), 2);
+        // "Очистка" itself still clears the trials and the boxes.
+        click(lab, "Command2");
+        QCOMPARE(lab->trialTable().storedCount(), 0);
+        QCOMPARE(box(lab, "Text1")->text(), QString());
     }
 
     // "Призма" pressed while it runs starts again on a freshly cleared drawing; one loop at a time.

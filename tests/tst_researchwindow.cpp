@@ -267,7 +267,7 @@ void TestResearchWindow::measurementFormulas()
     QCOMPARE(research::roundHalfEven(601.5), 602);
     QCOMPARE(research::roundHalfEven(600.4), 600);
     QCOMPARE(research::measurementInstruction(QStringLiteral("1"), 0.01),
-             QStringLiteral("Выберите мышкой цвет в спектре1-го порядка. Период решётки равен .01 мм. Выберите катеты "
+             QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен .01 мм. Выберите катеты "
                             "(X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. "
                             "Сравните с числом вверху."));
     // The interference geometry at both ends of the scroll bar.
@@ -355,17 +355,17 @@ void TestResearchWindow::layoutAndFirstConstruction()
     QVERIFY(w->isVisible());
     QVERIFY(!menu->isVisible());
     QCOMPARE(w->width(), 993);
-    QCOMPARE(w->height(), 567);
+    QCOMPARE(w->height(), 569);
 
     struct Place { const char *name; int x, y; };
     const Place places[] = {
-        {"Command1", 860, 514}, {"Command2", 860, 454}, {"Command3", 860, 407}, {"Command4", 860, 367},
-        {"Command9", 766, 367}, {"Command10", 766, 414}, {"Command11", 766, 320}, {"Command5", 626, 527},
-        {"Command6", 753, 527}, {"Command7", 873, 14},  {"Command8", 840, 167}, {"Text1", 893, 207},
-        {"Text4", 893, 247},    {"Text2", 893, 290},    {"Text3", 893, 330},    {"Check1", 626, 500},
-        {"HScroll1", 726, 474}, {"Picture2", 743, 492}, {"Label2", 620, 474},   {"Label3", 666, 474},
-        {"Label4", 840, 100},   {"Label6", 846, 57},    {"Label8", 846, 216},   {"Label9", 846, 247},
-        {"Label5", 846, 290},   {"Label7", 846, 330},   {"Label1", 60, 474},    {"Picture1", 7, 7},
+        {"Command1", 860, 516}, {"Command2", 856, 456}, {"Command3", 856, 409}, {"Command4", 856, 369},
+        {"Command9", 766, 369}, {"Command10", 766, 416}, {"Command11", 766, 322}, {"Command5", 626, 529},
+        {"Command6", 753, 529}, {"Command7", 873, 16},  {"Command8", 840, 169}, {"Text1", 893, 209},
+        {"Text4", 893, 249},    {"Text2", 893, 292},    {"Text3", 893, 332},    {"Check1", 626, 502},
+        {"HScroll1", 726, 476}, {"Picture2", 743, 494}, {"Label2", 620, 476},   {"Label3", 666, 476},
+        {"Label4", 840, 102},   {"Label6", 846, 59},    {"Label8", 846, 218},   {"Label9", 846, 249},
+        {"Label5", 846, 292},   {"Label7", 846, 332},   {"Label1", 60, 464},    {"Picture1", 7, 7},
         {"Command12", 776, 80}, {"Label10", 760, 80},
     };
     for (const Place &p : places) {
@@ -377,7 +377,7 @@ void TestResearchWindow::layoutAndFirstConstruction()
     QTRY_VERIFY(m_platform->waitCount >= 2);
     QTRY_COMPARE(w->runningLoops(), 0);
     QCOMPARE(loopsSeen, 1);
-    QVERIFY(label1Text.startsWith(QStringLiteral("Выберите мышкой цвет в спектре1-го порядка. Период решётки равен .01 мм.")));
+    QVERIFY(label1Text.startsWith(QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен .01 мм.")));
     QCOMPARE(w->state().gratingPeriod, 0.01);
     QCOMPARE(label4Text, QStringLiteral(" 0нм"));
     QCOMPARE(text2Text, QStringLiteral(" 0"));
@@ -503,7 +503,7 @@ void TestResearchWindow::diffractionStep()
     });
     click(w, "Command2");
     QCOMPARE(w->runningLoops(), 0);
-    QCOMPARE(title, QStringLiteral("Схеме хода лучей  при дифракции света"));
+    QCOMPARE(title, QStringLiteral("Схема хода лучей  при дифракции света"));
     // The colour comes from the upper strip at λ + 2, a real colour of the spectrum.
     QCOMPARE(colour, picture3->pixelAt(510, lambda + 2));
     QVERIFY(colour != colours::Black && colour != colours::LightGrey && colour != colours::White);
@@ -630,7 +630,7 @@ void TestResearchWindow::interferenceGeometry()
         {2, [&] { click(w, "Command1"); }},
     });
     click(w, "Command3");
-    QCOMPARE(title, QStringLiteral("Схеме хода волн  при интерференции света"));
+    QCOMPARE(title, QStringLiteral("Схема хода волн  при интерференции света"));
     QVERIFY(near(wavefrontStep, lambda / 200.0 + 25));
     const double screenX = 700 + lambda / 10.0;
     const double fringeY = lambda / 5.0;

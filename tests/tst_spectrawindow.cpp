@@ -23,10 +23,10 @@ namespace {
 
 const QString kPickHint = QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа.");
 const QString kCreationLabHint = QStringLiteral(
-    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистка'");
+    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистить'");
 const QString kDemoHint = QStringLiteral(
-    "Выберите химический элемент и нажмите кнопку 'Пуск' Измените ширину щели каллиматора, выберите другие элементы. "
-    "Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистка'");
+    "Выберите химический элемент и нажмите кнопку 'Пуск'. Измените ширину щели коллиматора, выберите другие элементы. "
+    "Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистить'");
 const QString kMixtureHint = QStringLiteral(
     "Выберите те газы, спектры которых есть в этой смеси газов. Если правильно выбран газ, то спектрограмма не меняется. "
     "При неверном выборе появятся новые линии.");
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Спектры — Лучевед"));
         QCOMPARE(label("Label5")->text(), QStringLiteral("Лабораторная работа №7"));
         QCOMPARE(label("Label1")->text(), kPickHint + kCreationLabHint);
-        QCOMPARE(label("Label2")->text(), QStringLiteral("Ширина щели каллиматора"));
+        QCOMPARE(label("Label2")->text(), QStringLiteral("Ширина щели коллиматора"));
         QCOMPARE(label("Label3")->text(), QStringLiteral("Спектр  поглощения"));
         QCOMPARE(label("Label4")->text(), QStringLiteral("Спектр излучения"));
         QCOMPARE(label("Label6")->text(), QStringLiteral("\"Наблюдение спектров излучения газов\""));
@@ -266,16 +266,16 @@ private slots:
         click("Command3");
         QCOMPARE(widthFirst, 1);
         QCOMPARE(widthAt656(), 10);
-        QCOMPARE(label("Label2")->text(), QStringLiteral("Ширина щели каллиматора  1 мм"));
+        QCOMPARE(label("Label2")->text(), QStringLiteral("Ширина щели коллиматора  1 мм"));
     }
 
     void slitReadOut_data()
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("narrowest") << 1 << QStringLiteral("Ширина щели каллиматора  .1 мм");
-        QTest::newRow("design") << 3 << QStringLiteral("Ширина щели каллиматора  .3 мм");
-        QTest::newRow("widest") << 10 << QStringLiteral("Ширина щели каллиматора  1 мм");
+        QTest::newRow("narrowest") << 1 << QStringLiteral("Ширина щели коллиматора  .1 мм");
+        QTest::newRow("design") << 3 << QStringLiteral("Ширина щели коллиматора  .3 мм");
+        QTest::newRow("widest") << 10 << QStringLiteral("Ширина щели коллиматора  1 мм");
     }
     void slitReadOut()
     {
@@ -486,7 +486,7 @@ private slots:
         QVERIFY(!window->state().started);
         QCOMPARE(label("Label1")->text(),
                  kPickHint + QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. "
-                                            "Сравните, сделайте вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистка'"));
+                                            "Сравните, сделайте вывод, сохраните снимок окна клавишами Ctrl+S (или F12). Нажмите 'Очистить'"));
     }
 
     void labWorkPickMarksSurviveStopAndStart()
@@ -502,7 +502,7 @@ private slots:
         QCOMPARE(picture()->pixelAt(x, 80), colours::Black);   // redrawn from y = 100 only
         QCOMPARE(label("Label1")->text(),
                  QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. "
-                                "Сделайте копию экрана (скриншот), и вставив в Paint, сохраните её в свою папку"));
+                                "Сохраните снимок окна клавишами Ctrl+S (или F12)."));
         // Started again.
         platform->waitCount = 0;
         atWait(2, [this] { click("Command3"); });
@@ -518,6 +518,43 @@ private slots:
         atWait(2, [this] { click("Command3"); });
         click("Command3");
         QCOMPARE(picture()->pixelAt(520.3, 150), colours::Black);
+    }
+
+    // A gas ticked before the exercise is unticked by it: the pupil must not be told its symbol
+    // (it may or may not be in the mixture). No label of the window names a gas until the answer.
+    void exerciseNamesNoGasTickedBefore_data()
+    {
+        QTest::addColumn<QString>("tickedBefore");
+        QTest::newRow("H, not in the mixture") << QStringLiteral("Check1");
+        QTest::newRow("Na, in the mixture") << QStringLiteral("Check3");
+        QTest::newRow("the H He Na box") << QStringLiteral("Check4");
+    }
+    void exerciseNamesNoGasTickedBefore()
+    {
+        QFETCH(QString, tickedBefore);
+        openDemonstration();
+        window->findChild<QCheckBox *>(tickedBefore)->setChecked(true);
+        QVERIFY(!label("Label3")->text().trimmed().isEmpty());   // named while no exercise runs
+        platform->randomValues = {0.5};   // mixture 5: Na Ca Kr
+        const QStringList symbols{"H", "He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr", "Xe"};
+        QStringList named;
+        const auto look = [&] {
+            for (QLabel *l : window->findChildren<QLabel *>()) {
+                if (!l->isVisible())
+                    continue;
+                for (const QString &word : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    if (symbols.contains(word))
+                        named << l->objectName() + QStringLiteral(": ") + l->text();
+            }
+        };
+        atWait(1, look);
+        atWait(2, [&] {
+            look();
+            click("Command3");
+        });
+        click("Command1");
+        QVERIFY2(named.isEmpty(), qPrintable(named.join(QLatin1String("; "))));
+        QCOMPARE(label("Label3")->text(), QStringLiteral(" 5 Смесь газов Na Ca Kr"));
     }
 
     void exerciseUnticksAllButXenonAndWritesItsAnswer_data()
@@ -695,7 +732,8 @@ private slots:
         QCOMPARE(box("Check1")->pos(), QPoint(20, qRound(700 - 553.3)));
         QCOMPARE(box("Check11")->pos(), QPoint(500, 150));
         QCOMPARE(label("Label1")->pos(), QPoint(7, qRound(700 - 153.3)));
-        QCOMPARE(window->control<QWidget>("Image1")->pos(), QPoint(8, qRound(700 - 23.3)));
+        // The 26-pixel mark picture, 23.3 above the bottom by its distance, stops whole at the edge.
+        QCOMPARE(window->control<QWidget>("Image1")->pos(), QPoint(8, 700 - 26));
         QCOMPARE(window->control<QWidget>("Command1")->pos(), QPoint(753, 200));
     }
 };

@@ -5,11 +5,17 @@
 #include "testsupport.h"
 #include "textfit.h"
 
+#include "shell/formwindow.h"
 #include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
+#include "model/journalfolder.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -62,6 +68,17 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("\n"))));
     }
 
+    // Shown, so that the windows that lay out their controls by the edges have done so.
+    void everyControlWhollyInside_data() { everyWindowAsItOpens_data(); }
+    void everyControlWhollyInside()
+    {
+        QFETCH(QString, name);
+        QWidget *w = window(name);
+        w->show();   // the layout runs in the resize that showing sends
+        const QStringList cut = cutByEdge(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("\n"))));
+    }
+
     void statesOfALesson_data()
     {
         QTest::addColumn<QString>("name");
@@ -108,8 +125,43 @@ private slots:
         QWidget *w = window(name);
         w->show();
         steps();
-        const QStringList wrong = misfits(w);
+        const QStringList wrong = misfits(w) + cutByEdge(w);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("\n"))));
+    }
+
+    // Where a snapshot went, in the narrowest windows, with a journal folder deep in a share: the
+    // notice wraps the path onto more lines, whole, inside the window.
+    void snapshotNoticeWraps_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("about") << QStringLiteral("Form11");
+        QTest::newRow("rainbow") << QStringLiteral("Form12");
+        QTest::newRow("calculator") << QStringLiteral("Form6");
+    }
+    void snapshotNoticeWraps()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir share;
+        QVERIFY(share.isValid());
+        const QString folder = QDir(share.path()).filePath(
+            QStringLiteral("школа-номер-семнадцать/кабинет-физики/журналы-классов/девятый-класс-буква-а"));
+        QVERIFY(QDir().mkpath(folder));
+        {
+            QSettings settings;
+            settings.setValue(QLatin1String(kJournalFolderKey), folder);
+        }
+        auto *w = qobject_cast<FormWindow *>(window(name));
+        QVERIFY(w);
+        w->show();
+        w->takeSnapshot();
+        auto *notice = w->findChild<QLabel *>(QStringLiteral("journalNotice"));
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY(notice->toolTip().contains(QDir::toNativeSeparators(folder)));
+        // The whole of it is shown, not a middle left out.
+        QCOMPARE(QString(notice->text()).remove(QChar(0x200B)), notice->toolTip());
+        const QStringList wrong = misfits(w) + cutByEdge(w);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("\n"))));
+        QSettings().remove(QLatin1String(kJournalFolderKey));
     }
 
     // A problem set after a marked attempt and after a choice that is no variant.
@@ -130,7 +182,7 @@ private slots:
         for (int k = 1; k <= 5; ++k)
             press(qPrintable(name), qPrintable(QStringLiteral("Option%1").arg(k)));
         press(qPrintable(name), "Command2");
-        QStringList wrong = misfits(w);
+        QStringList wrong = misfits(w) + cutByEdge(w);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("\n"))));
         platform->answers = {QStringLiteral("Петя"), QStringLiteral("x")};
         press(qPrintable(name), "Command1");

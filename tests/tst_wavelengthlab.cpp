@@ -295,13 +295,13 @@ private slots:
         QWidget *w = openLab();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Лабораторная работа №6 — Лучевед"));
-        QCOMPARE(w->size(), QSize(993, 567));
+        QCOMPARE(w->size(), QSize(993, 570));
         // What it takes over from the research window: b = Y (empty), a = X, d.
         QCOMPARE(box(w, "Text1")->text(), QString());
         QCOMPARE(box(w, "Text2")->text(), QStringLiteral("500"));
         QCOMPARE(box(w, "Text3")->text(), QStringLiteral("0.01"));
         QCOMPARE(box(w, "Text6")->text(), QStringLiteral("1"));
-        QCOMPARE(label(w, "Label2")->text(), QStringLiteral("Ширина щели каллиматора  .3 мм"));
+        QCOMPARE(label(w, "Label2")->text(), QStringLiteral("Ширина щели коллиматора  .3 мм"));
         QCOMPARE(label(w, "Label8")->text(), creationText());
         QCOMPARE(label(w, "Label11")->text(),
                  QStringLiteral("Лабораторная работа №6            \"Измерение длины световой волны\""));
@@ -557,7 +557,7 @@ private slots:
         QWidget *w = openLab();
         enterMeasurement(w);
         w->findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(7);
-        QCOMPARE(label(w, "Label2")->text(), QStringLiteral("Ширина щели каллиматора  .7 мм"));
+        QCOMPARE(label(w, "Label2")->text(), QStringLiteral("Ширина щели коллиматора  .7 мм"));
         box(w, "Text4")->setText(QStringLiteral("0.6"));
         click(w, "Command3");
         DrawingSurface *picture = surface(w, "Picture1");

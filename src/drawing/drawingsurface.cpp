@@ -409,9 +409,14 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
         knownAdvance = m_textAdvances.insert(text, metrics.horizontalAdvance(text));
     const int advance = knownAdvance.value();
     const int height = metrics.height();
-    const QRect box(at.x(), at.y(), advance + 2, height);
+    QRect box(at.x(), at.y(), advance + 2, height);
     if (box.intersects(m_image.rect()) && !text.isEmpty()) {
-        const QPoint baseline(at.x(), at.y() + metrics.ascent());
+        // A text that would be cut by an edge (a scale's last number, "38 мм" at the right end)
+        // stands just inside it, whole; the next text still follows the position as printed.
+        const QRect image = m_image.rect();
+        box.moveLeft(std::max(image.left(), std::min(box.left(), image.right() + 1 - box.width())));
+        box.moveTop(std::max(image.top(), std::min(box.top(), image.bottom() + 1 - box.height())));
+        const QPoint baseline(box.left(), box.top() + metrics.ascent());
         // Glyphs may stand out of their advance box a little (a slanted stroke, a descender).
         const QRect reach = box.adjusted(-height, -height, height, height);
         ShapeKey key = shapeKey('t', font.pixelSize(), baseline.x(), baseline.y());

@@ -142,8 +142,37 @@ void ClickableLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
+void ClickableLabel::setOutlined(bool outlined)
+{
+    if (m_outlined == outlined)
+        return;
+    m_outlined = outlined;
+    update();
+}
+
+bool needsOutline(const QColor &text)
+{
+    // Red, blue and violet read on white as they are; green, cyan, yellow, orange and white do not.
+    return qGray(text.rgb()) >= 100;
+}
+
 void ClickableLabel::paintEvent(QPaintEvent *event)
 {
+    const QColor colour = palette().color(foregroundRole());
+    if (m_outlined && !text().isEmpty() && textFormat() != Qt::RichText && needsOutline(colour)) {
+        // The text in the dark colour one pixel off in each of eight directions, then the text
+        // itself on top, laid out as the label lays out a plain text.
+        QPainter painter(this);
+        QPalette dark = palette();
+        dark.setColor(foregroundRole(), QColor::fromRgb(kOutlineColour));
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()))
+                          | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0)
+                    style()->drawItemText(&painter, area.translated(dx, dy), flags, dark, isEnabled(), text(), foregroundRole());
+    }
     QLabel::paintEvent(event);
     paintFocusFrame(this);
 }
@@ -247,8 +276,12 @@ void applyAnchors(QWidget *window, const Anchor *rows, int count)
     const double h = window->height();
     for (int i = 0; i < count; ++i) {
         const Anchor &a = rows[i];
-        if (QWidget *c = window->findChild<QWidget *>(QString::fromLatin1(a.name)))
-            placeAt(c, a.from == AnchorX::Right ? w - a.x : a.x, h - a.aboveBottom);
+        QWidget *c = window->findChild<QWidget *>(QString::fromLatin1(a.name));
+        if (!c)
+            continue;
+        const double x = a.from == AnchorX::Right ? w - a.x : a.x;
+        const double y = h - a.aboveBottom;
+        placeAt(c, std::min(x, w - c->width()), std::min(y, h - c->height()));
     }
 }
 

@@ -78,6 +78,11 @@ public:
     using QLabel::QLabel;
     // Whether a handler listens to the click (only such a label takes focus by Tab).
     bool hasClickHandler() const;
+    // A label that writes a colour in that colour ("голубой" in cyan on white, white on yellow-
+    // green): a light text gets a dark outline of one pixel, so it reads on any bright ground,
+    // on a projector too. The text keeps its colour.
+    void setOutlined(bool outlined);
+    bool isOutlined() const { return m_outlined; }
 signals:
     void clicked();
 protected:
@@ -85,10 +90,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;  // the second click is none
     void keyPressEvent(QKeyEvent *event) override;   // Space and Enter click
-    void paintEvent(QPaintEvent *event) override;    // the focus frame
+    void paintEvent(QPaintEvent *event) override;    // the outline, the focus frame
 private:
     bool m_pressed = false;
+    bool m_outlined = false;
 };
+
+// The dark of the outline round a light text, and whether a text colour is light enough to need it.
+inline constexpr QRgb kOutlineColour = 0xff202020;
+bool needsOutline(const QColor &text);
 
 // A picture box that is not a drawing surface: shows an image at its natural size, reports clicks.
 class ClickableImage : public QWidget
@@ -153,6 +163,8 @@ template <int N> void buildControls(QWidget *parent, const ControlSpec (&rows)[N
 // The layout rule of a resizable window: a control keeps its distance from the bottom edge (the
 // distance of its top above it) and from the right edge, or stays at its left position. Each
 // window keeps its own table; applyAnchors moves the named controls when the window is resized.
+// A few distances are smaller than the control they place (a 137-pixel button 133 pixels from the
+// right edge): such a control stops just inside the edge, whole, rather than being cut by it.
 enum class AnchorX { Right, Left };
 struct Anchor
 {

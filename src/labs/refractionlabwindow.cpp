@@ -303,10 +303,17 @@ void RefractionLabWindow::writeJournal(int entry)
 
 void RefractionLabWindow::command2Click()
 {
+    // While the prism runs the button reads "Стоп": a pupil pressing it means the prism, not the
+    // trials. It ends the animation, leaves the picture as it stands and takes its caption back;
+    // the stored trials and the three boxes stay.
+    if (animationRunning) {
+        animationRunning = false;
+        picture1->setPenWidth(1);
+        command2->setText(QStringLiteral("Очистка"));
+        return;
+    }
     trials.clear();
     constructionDone = false;
-    // Pressed while the prism runs (the button then reads "Стоп"), it ends the animation.
-    animationRunning = false;
     picture1->clear();
     picture1->setPenWidth(1);
     setConstructionScale(*picture1);

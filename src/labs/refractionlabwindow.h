@@ -43,7 +43,7 @@ protected:
 private:
     // Handlers.
     void command1Click();   // "Пуск"
-    void command2Click();   // "Очистка" (reads "Стоп" while the prism runs)
+    void command2Click();   // "Очистка"; "Стоп" while the prism runs, which only stops it
     void command3Click();   // "Справка"
     void command4Click();   // "Призма"
     void command5Click();   // "Сравнение результатов"

@@ -48,7 +48,7 @@ const ControlSpec kControls[] = {
     {"Label11", K::Label, u"Лабораторная работа №6            \"Измерение длины световой волны\"", 192, 0, 433, 57, 13.5, colours::LightCyan},
     {"Command4", K::Button, u"Координата b", 664, 16, 137, 33, 12, kLightBlue},
     {"Command5", K::Button, u"Контрольные вопросы", 824, 16, 153, 33, 9.75, kPink},
-    {"Label2", K::Label, u"Ширина щели каллиматора", 8, 64, 193, 41, 12},
+    {"Label2", K::Label, u"Ширина щели коллиматора", 8, 64, 193, 41, 12},
     {"HScroll1", K::HScroll, nullptr, 208, 64, 185, 41},
     {"Command3", K::Button, u"Пуск", 504, 64, 129, 41, 13.5, kLightRed},
     {"Command2", K::Button, u"Очистить", 664, 64, 137, 41, 13.5, kLightYellow},
@@ -90,8 +90,10 @@ bool drawable(double x)
 
 } // namespace
 
+// Three pixels taller than the 993 × 567 of the other large windows: the mark picture at the foot
+// is 26 pixels high and would lose its bottom rows.
 WavelengthLabWindow::WavelengthLabWindow()
-    : FormWindow(QStringLiteral("Form9"), 993, 567)
+    : FormWindow(QStringLiteral("Form9"), 993, 570)
 {
     buildControls(this, kControls);
     picture1 = control<DrawingSurface>("Picture1");

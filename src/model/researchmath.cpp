@@ -72,7 +72,7 @@ int roundHalfEven(double value)
 
 QString measurementInstruction(const QString &order, double gratingPeriod)
 {
-    return QStringLiteral("Выберите мышкой цвет в спектре") + order
+    return QStringLiteral("Выберите мышкой цвет в спектре ") + order.trimmed()
         + QStringLiteral("-го порядка. Период решётки равен") + leadingBlankForm(gratingPeriod)
         + QStringLiteral(" мм. Выберите катеты (X и Y) и определите длину волны в мкм. "
                          "Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.");

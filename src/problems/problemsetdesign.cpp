@@ -86,11 +86,13 @@ constexpr ProblemSetDesign design(const char *name, int w, int h, const ControlS
     return {name, w, h, controls, N, options, M, regular, regular, variantLabel, constantsLabel, markX, markY, bank};
 }
 
+// The quantum and refraction sets are 458 pixels high (not 454 and 455), so that the 26-pixel mark
+// picture at 432 is whole.
 const ProblemSetDesign kDesigns[] = {
     design("Form4", 750, 452, kWaveOptics, kWaveOpticsOptions, false, "Label3", "Label4", 8, 424, &waveOpticsBank),
-    design("Form13", 753, 454, kQuantumPhysics, kQuantumPhysicsOptions, true, "Label4", "Label3", 0, 432,
+    design("Form13", 753, 458, kQuantumPhysics, kQuantumPhysicsOptions, true, "Label4", "Label3", 0, 432,
            &quantumPhysicsBank),
-    design("Form14", 753, 455, kRefraction, kRefractionOptions, true, "Label4", "Label3", 0, 432, &refractionBank),
+    design("Form14", 753, 458, kRefraction, kRefractionOptions, true, "Label4", "Label3", 0, 432, &refractionBank),
 };
 
 } // namespace

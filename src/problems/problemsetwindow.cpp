@@ -19,16 +19,23 @@ namespace lucheved {
 
 namespace {
 
-const QString kLoadIntro = QStringLiteral(
-    "При нажатии кнопки 'Начать', введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
-    "единицах без наименования, затем смотрите результат.");
-const QString kStartIntro = QStringLiteral(
-    "При нажатии кнопки 'Начать', введите своё имя, № варианта, выберите № задачи, решите её, введите ответ в "
-    "требуемых единицах без наименования, затем смотрите результат.");
+// The two introductions name the start button by the caption it has in this window ("Начать" in
+// wave optics, "Начало" in the other two sets).
+QString loadIntro(const QString &startCaption)
+{
+    return QStringLiteral("При нажатии кнопки '%1', введите своё имя, выберите № задачи, решите её, введите ответ в "
+                          "требуемых единицах без наименования, затем смотрите результат.").arg(startCaption);
+}
+QString startIntro(const QString &startCaption)
+{
+    return QStringLiteral("При нажатии кнопки '%1', введите своё имя, № варианта, выберите № задачи, решите её, "
+                          "введите ответ в требуемых единицах без наименования, затем смотрите результат.").arg(startCaption);
+}
 const QString kHelp = QStringLiteral("Если нет специальных указаний, ответы вводить без пробелов. Желаю успехов!");
 const QString kNamePrompt = QStringLiteral("Ваше имя?");
 const QString kVariantPrompt = QStringLiteral("выберите № варианта (1 или 2) или введите 3");
-const QString kNoSuchVariant = QStringLiteral("Такого варианта нет: введите 1 или 2 (или 3).");
+// Only the two variants that exist; 3 ends the day's work, it is no variant.
+const QString kNoSuchVariant = QStringLiteral("Такого варианта нет: введите 1 или 2.");
 const QString kAllTriesUsed = QStringLiteral("Вы использовали все попытки для варианта ");
 const QString kDoneForToday = QStringLiteral("На сегодня всё! Жми 'Выход'");
 const QString kRight = QStringLiteral("Верно!");
@@ -106,7 +113,7 @@ void ProblemSetWindow::load()
     answeredCount = 0;
     command2->hide();
     command4->hide();
-    text1->setPlainText(kLoadIntro);
+    text1->setPlainText(loadIntro(command1->text()));
     bank = &design.bank();
     if (!bank->loadCaption().isEmpty())
         constantsLabel->setText(bank->loadCaption());
@@ -139,7 +146,7 @@ void ProblemSetWindow::command1Click()
     const QString variantCaptionBefore = variantLabel->text();
 
     setText1Style(colours::Black, 14);
-    text1->setPlainText(kStartIntro);
+    text1->setPlainText(startIntro(command1->text()));
     const QString name = promptFor(kNamePrompt);
 
     for (;;) {

@@ -26,7 +26,9 @@ namespace {
 
 using K = ControlKind;
 
-// Design positions for a 993 × 567 client area; the layout rule moves most of them at once.
+// Design positions for a 993 × 567 client area; the layout rule moves most of them at once. The
+// window is designed two pixels taller, 993 × 569: the instruction, kept whole at the bottom edge,
+// then starts just under the drawing's frame instead of over it.
 const ControlSpec kControls[] = {
     {"Picture1", K::PictureBorder, nullptr, 8, 8, 745, 457, 12},
     {"HScroll1", K::HScroll, nullptr, 680, 472, 137, 33},
@@ -83,7 +85,7 @@ constexpr ColorRef LightGrey = colours::LightGrey;
 } // namespace
 
 ResearchWindow::ResearchWindow()
-    : FormWindow(QStringLiteral("Form1"), 993, 567)
+    : FormWindow(QStringLiteral("Form1"), 993, 569)
 {
     buildControls(this, kControls);
     picture1 = control<DrawingSurface>("Picture1");
@@ -115,6 +117,8 @@ ResearchWindow::ResearchWindow()
     label1 = control<QLabel>("Label1");
     label2 = control<QLabel>("Label2");
     label4 = control<QLabel>("Label4");
+    // The measured wavelength and its colour's name are written in that colour.
+    control<ClickableLabel>("Label4")->setOutlined(true);
     label5 = control<QLabel>("Label5");
     text1 = control<QLineEdit>("Text1");
     // The window opens on the measurement construction, before any button has read the period:
@@ -319,7 +323,7 @@ void ResearchWindow::command1Click()
 
 void ResearchWindow::command2Click()
 {
-    runDemonstration(LoopKind::Diffraction, QStringLiteral("Схеме хода лучей  при дифракции света"));
+    runDemonstration(LoopKind::Diffraction, QStringLiteral("Схема хода лучей  при дифракции света"));
 }
 
 // Both demonstrations: the empty picture with the grating (or slit) plane, the axis and its marks,
@@ -400,7 +404,7 @@ void ResearchWindow::eraseDiffractionStep(double lambda)
 
 void ResearchWindow::command3Click()
 {
-    runDemonstration(LoopKind::Interference, QStringLiteral("Схеме хода волн  при интерференции света"));
+    runDemonstration(LoopKind::Interference, QStringLiteral("Схема хода волн  при интерференции света"));
 }
 
 void ResearchWindow::drawInterferenceStep()

@@ -5,10 +5,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
@@ -158,6 +160,32 @@ QPoint promptPlacement(const QSize &frame, const QRect &avoid, const QRect &area
     return centred.topLeft();
 }
 
+namespace {
+
+// Qt's prompt is about 200 pixels wide: its title bar then shows "Журн… чевед". The title a window
+// manager shows is the title, a dash and the program's name, in a bold face, beside the frame's
+// icon, its three buttons and the gaps between them (140 pixels); the label stands on one line.
+void widenToShowItsTexts(QInputDialog &dialog)
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    QString shown = dialog.windowTitle();
+    if (!name.isEmpty() && shown != name)
+        shown += QStringLiteral(" \u2014 ") + name;
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const int forTitle = QFontMetrics(bold).horizontalAdvance(shown) + 140;
+    const int forLabel = dialog.fontMetrics().horizontalAdvance(dialog.labelText()) + 60;
+    int widest = 900;
+    if (const QScreen *screen = dialog.screen())
+        widest = std::min(widest, screen->availableGeometry().width() - 40);
+    // The dialog's layout sets its size from its contents, so the width is asked of the label
+    // (the dialog's margins come on top of it).
+    if (auto *label = dialog.findChild<QLabel *>())
+        label->setMinimumWidth(std::min(std::max(forTitle, forLabel), widest) - 40);
+}
+
+} // namespace
+
 QString SystemPlatform::prompt(QWidget *parent, const QString &title, const QString &text, const QString &initial)
 {
     QInputDialog dialog(parent);
@@ -170,6 +198,7 @@ QString SystemPlatform::prompt(QWidget *parent, const QString &title, const QStr
         if (auto *edit = dialog.findChild<QLineEdit *>())
             edit->selectAll();
     }
+    widenToShowItsTexts(dialog);
     const QWidget *avoid = parent ? qobject_cast<QWidget *>(parent->window()->property(kPromptAvoids).value<QObject *>()) : nullptr;
     if (avoid && avoid->isVisible() && parent->screen()) {
         dialog.adjustSize();
@@ -204,9 +233,15 @@ QString SystemPlatform::chooseFile(QWidget *parent)
 
 QString SystemPlatform::promptSecret(QWidget *parent, const QString &title, const QString &text)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parent, title, text, QLineEdit::Password, QString(), &ok);
-    return ok ? answer : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(text);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    widenToShowItsTexts(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
 }
 
 QString SystemPlatform::chooseSaveFile(QWidget *parent, const QString &suggestedName, const QString &filter)

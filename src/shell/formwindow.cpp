@@ -51,12 +51,21 @@ void FormWindow::showNotice(const QString &text)
         m_noticeTimer->setSingleShot(true);
         connect(m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
     }
-    // One line: a long path loses its middle, the whole of it is on the tooltip.
-    const int room = qMax(80, width() - 24);
-    m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    // A long path in a narrow window wraps onto a second line rather than losing its middle: the
+    // pupil reads where the picture went. A path has no blanks, so it may break after each
+    // separator (a zero-width space there); the text as it is stays on the tooltip.
+    QString shown = text;
+    shown.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    shown.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
+    m_notice->setWordWrap(true);
+    m_notice->setText(shown);
     m_notice->setToolTip(text);
-    m_notice->adjustSize();
-    m_notice->move(4, qMax(0, height() - m_notice->height() - 4));
+    const QMargins margins = m_notice->contentsMargins();
+    const int room = qMax(80, width() - 8);
+    const int natural = m_notice->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 2;
+    const int noticeWidth = qMin(room, natural);
+    const int noticeHeight = m_notice->heightForWidth(noticeWidth);
+    m_notice->setGeometry(4, qMax(0, height() - noticeHeight - 4), noticeWidth, noticeHeight);
     m_notice->raise();
     m_notice->show();
     m_noticeTimer->start(6000);

@@ -92,7 +92,7 @@ QStringList InstructionWindow::labInstruction()
         QString(12, QLatin1Char(' ')) + QStringLiteral("4. Выберите работу в программе 'Лучевед'/ 'Исследование'/ № работы."),
         QString(19, QLatin1Char(' ')) + QStringLiteral("5. Следуйте указаниям в программе соответствующей лабораторной работы."),
         QString(20, QLatin1Char(' ')) + QStringLiteral("6. Полученные результаты сохраните в своей папке с данной работой."),
-        QString(56, QLatin1Char(' ')) + QStringLiteral("7. В некоторых работах можно сделать копию экрана, сохранив её через Paint в той же папке."),
+        QString(56, QLatin1Char(' ')) + QStringLiteral("7. В некоторых работах можно сохранить снимок окна клавишами Ctrl+S (или F12)."),
         QString(12, QLatin1Char(' ')) + QStringLiteral("8. Желаю удачи!"),
     };
 }
@@ -138,8 +138,11 @@ AboutWindow::AboutWindow()
     const auto close = [] { WindowRegistry::get().hide(QStringLiteral("Form11")); };
     connect(this, &FormWindow::backgroundClicked, this, close);
     connect(image, &ClickableImage::clicked, this, close);
-    connect(control<ClickableLabel>("Label2"), &ClickableLabel::clicked, this, close);
-    connect(control<ClickableLabel>("Label3"), &ClickableLabel::clicked, this, close);
+    // The two labels only show text: a click on them is a click on the window (which closes it),
+    // and they take no keyboard focus, so no focus frame stands round a caption. The picture at
+    // the left still closes the window from the keyboard.
+    for (const char *name : {"Label2", "Label3"})
+        control<QWidget>(name)->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The picture box has no handler of its own: a click on it counts as one on the window.
     connect(picture, &DrawingSurface::clicked, this, close);
 }

@@ -26,7 +26,7 @@ using K = ControlKind;
 // Positions of the buttons and labels are set by the layout rule; these are the design ones for
 // the 989 × 567 client area.
 const ControlSpec kControls[] = {
-    {"Label1", K::Label, u"Лучевед. На этом месте появится 'Справка' при нажатии кнопки 'Фильм'", 682, 87, 305, 249, 13.5, colours::White},
+    {"Label1", K::Label, u"Лучевед. На этом месте появится 'Справка' при нажатии кнопки 'Фильм и слайды'", 682, 87, 305, 249, 13.5, colours::White},
     {"Command6", K::Button, u"Справка", 769, 7, 177, 33, 13.5, colours::White},
     {"Command3", K::Button, u"Фильм и слайды", 769, 44, 177, 33, 13.5},
     {"Command2", K::Button, u"Исследование", 816, 460, 145, 41, 12, colours::LightCyan},
@@ -105,11 +105,13 @@ MenuWindow::MenuWindow()
 
     // Loading.
     setFontPoints(control<QLabel>("Label1"), 12);
-    filmHelp1 = QStringLiteral("Выберите в диалоговом окне фильм или слайд, кликните правой кнопкой мышки на нём, выберите 'открыть с помощью'... ");
+    filmHelp1 = QStringLiteral("Выберите в диалоговом окне фильм или слайд и нажмите 'Открыть'... ");
     filmHelp2 = QStringLiteral(" Затем исследуйте явления интерференции и дифракции, нажав кнопку 'Исследование'");
     filmHelp3 = QStringLiteral(" Кликнув по спектру 1 раз, увидите код цвета.");
     filmHelp4 = QStringLiteral("С помощью скроллбара можно посмотреть разные слайды.");
-    auto *label3 = control<QLabel>("Label3");
+    auto *label3 = control<ClickableLabel>("Label3");
+    // The read-out stands on the picked colour: white on yellow-green needs its outline.
+    label3->setOutlined(true);
     label3->setText(QString());
     label3->resize(label3->width(), 52);
     for (int k = 1; k <= 13; ++k)

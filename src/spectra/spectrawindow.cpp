@@ -44,7 +44,7 @@ const ControlSpec kControls[] = {
     {"Check10", K::Check, u"Kr", 446.7, 7, 57, 25, 12},
     {"Check11", K::Check, u"Xe", 500, 7, 57, 25, 12},
     {"Check4", K::Check, u"Смесь газов", 820, 3.7, 129, 33, 12},
-    {"Label2", K::Label, u"Ширина щели каллиматора", 6.7, 57, 193, 41, 12},
+    {"Label2", K::Label, u"Ширина щели коллиматора", 6.7, 57, 193, 41, 12},
     {"HScroll1", K::HScroll, nullptr, 226.7, 57, 185, 41},
     {"Command3", K::Button, u"Пуск", 446.7, 57, 129, 41, 13.5, kLightRed},
     {"Command2", K::Button, u"Очистить", 600, 57, 137, 41, 13.5, kLightYellow},
@@ -140,7 +140,7 @@ SpectraWindow::SpectraWindow()
     lines.mixtureMode = false;
     clearToggle = false;
     pickHint = kPickHint;
-    labHint = QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистка'");
+    labHint = QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистить'");
     label5->setText(labMode);
     label1->setText(pickHint + labHint);
     started = false;
@@ -198,7 +198,7 @@ void SpectraWindow::check4Click(bool ticked)
 void SpectraWindow::showSlitWidth()
 {
     // The scroll bar counts tenths of a millimetre.
-    label2->setText(QStringLiteral("Ширина щели каллиматора ") + leadingBlankForm(lines.slitWidth / 10.0) +
+    label2->setText(QStringLiteral("Ширина щели коллиматора ") + leadingBlankForm(lines.slitWidth / 10.0) +
                     QStringLiteral(" мм"));
 }
 
@@ -274,7 +274,7 @@ void SpectraWindow::cycleBeforeWait()
         redrawPickMarks(*picture1, picks, lines.slitWidth);
         pickHint = kPickHint;
         labHint = QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'.");
-        label1->setText(labHint + QStringLiteral(" Сделайте копию экрана (скриншот), и вставив в Paint, сохраните её в свою папку"));
+        label1->setText(labHint + QStringLiteral(" Сохраните снимок окна клавишами Ctrl+S (или F12)."));
     }
     // Every ticked gas in table order; the scale once, after the last one (the picture is the
     // same as with a scale after each gas, and nothing is shown between two gases).
@@ -331,9 +331,9 @@ void SpectraWindow::command2Click()
 
     pickHint = kPickHint;
     labHint = QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. "
-                             "Сравните, сделайте вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистка'");
-    demoHint = QStringLiteral("Выберите химический элемент и нажмите кнопку 'Пуск' Измените ширину щели каллиматора, "
-                              "выберите другие элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистка'");
+                             "Сравните, сделайте вывод, сохраните снимок окна клавишами Ctrl+S (или F12). Нажмите 'Очистить'");
+    demoHint = QStringLiteral("Выберите химический элемент и нажмите кнопку 'Пуск'. Измените ширину щели коллиматора, "
+                              "выберите другие элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистить'");
     if (isDemoMode() && isVisible()) {
         started = true;
         label1->setText(demoHint);
@@ -383,7 +383,6 @@ void SpectraWindow::command1Click()
     label3->show();
     label4->show();
     picture1->clear();
-    label3->setText(QString());
     cycleDelay = 1;
     started = true;
     running = true;
@@ -395,6 +394,9 @@ void SpectraWindow::command1Click()
     mixtureNumber = float(number);
     lines.mixtureMode = true;
     tickMixture(number);
+    // Unticking a gas ticked before the exercise named it in Label3 like any click: the pupil
+    // is to recognise the gases, so nothing names one until the answer.
+    label3->setText(QString());
 
     // Once the loop has ended (by either button, also when it ran nested inside another): the answer.
     runSpectra(LoopKind::Exercise, [this] {
