@@ -3,12 +3,24 @@
 // print and end normally there, while a real start is never sent to an invisible platform.
 
 #include "shell/application.h"
+#include "model/accesslock.h"
+#include "services/mastercode.h"
 #include "services/platform.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <vector>
 
 using namespace lucheved;
@@ -53,6 +65,91 @@ QProcessEnvironment environmentWithoutScreen()
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     return environment;
+}
+
+// What came out of `fd` until `wanted` (or, when empty, the end) appeared; 60 s at most, a deadline
+// against a hang.
+QByteArray readUntil(int fd, const QByteArray &wanted)
+{
+    QByteArray seen;
+    const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + 60'000;
+    while (wanted.isEmpty() || !seen.contains(wanted)) {
+        const qint64 left = deadline - QDateTime::currentMSecsSinceEpoch();
+        pollfd p{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
+            break;
+        char buffer[512];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break; // the program has ended: its terminal is gone
+        seen.append(buffer, n);
+    }
+    return seen;
+}
+
+// Runs the program at a terminal of its own (a pseudo-terminal, as a console or ssh gives), types
+// each line after the prompt before it has appeared, and returns what the terminal showed and the
+// exit status (-1 when it did not end normally).
+std::pair<QByteArray, int> runAtTerminal(const QStringList &arguments, const QProcessEnvironment &environment,
+                                         const QList<std::pair<QByteArray, QByteArray>> &promptsAndLines)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        return {QByteArray("no pseudo-terminal"), -1};
+    const QByteArray slaveName = ::ptsname(master);
+    // Everything the child needs is made before fork: after it, only plain system calls.
+    std::vector<QByteArray> storage{QByteArray(LUCHEVED_PROGRAM)};
+    for (const QString &argument : arguments)
+        storage.push_back(argument.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> environmentStorage;
+    for (const QString &entry : environment.toStringList())
+        environmentStorage.push_back(entry.toUtf8());
+    std::vector<char *> envp;
+    for (QByteArray &entry : environmentStorage)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid(); // a session of its own, whose controlling terminal the pseudo-terminal becomes
+        const int slave = ::open(slaveName.constData(), O_RDWR);
+        if (slave < 0)
+            ::_exit(126);
+        ::dup2(slave, 0);
+        ::dup2(slave, 1);
+        ::dup2(slave, 2);
+        ::close(master);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    QByteArray shown;
+    for (const auto &[prompt, line] : promptsAndLines) {
+        shown += readUntil(master, prompt);
+        if (!shown.contains(prompt))
+            break;
+        if (::write(master, line.constData(), size_t(line.size())) != line.size())
+            break;
+    }
+    shown += readUntil(master, QByteArray());
+    // Its terminal has closed; the program ends within moments (60 s at most, else it hangs).
+    int status = 0;
+    pid_t ended = 0;
+    const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + 60'000;
+    while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && QDateTime::currentMSecsSinceEpoch() < deadline)
+        ::usleep(10'000);
+    if (ended != child) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        status = -1;
+    } else {
+        status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    ::close(master);
+    return {shown, status};
 }
 
 } // namespace
@@ -144,6 +241,51 @@ private slots:
             QCOMPARE(out, expectedText);
         else
             QVERIFY2(out.contains(expectedText), qPrintable(out));
+    }
+
+    // The teacher sets the code in a console with no display (over ssh, say): asked twice, nothing
+    // typed is shown, and the chosen settings file gets the hash and nothing of the code. The
+    // computer's file is redirected into the test's folder (LUCHEVED_SYSTEM_SETTINGS): no test
+    // writes into /etc.
+    void setMasterCodeAtAConsole_data()
+    {
+        QTest::addColumn<bool>("system");
+        QTest::newRow("the account's own file") << false;
+        QTest::newRow("--system: the file for every account") << true;
+    }
+
+    void setMasterCodeAtAConsole()
+    {
+        QFETCH(bool, system);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString accountFile = dir.filePath(QStringLiteral("config/Lucheved/Lucheved.conf"));
+        const QString systemFile = dir.filePath(QStringLiteral("etc-xdg/Lucheved/Lucheved.conf"));
+        QProcessEnvironment environment = environmentWithoutScreen();
+        environment.insert(QStringLiteral("HOME"), dir.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("LUCHEVED_SYSTEM_SETTINGS"), systemFile);
+        QStringList arguments{QStringLiteral("--set-master-code")};
+        if (system)
+            arguments << QStringLiteral("--system");
+        const QByteArray code = QStringLiteral("Оптика-4711").toUtf8();
+        const auto [shown, status] = runAtTerminal(arguments, environment,
+            {{QStringLiteral("Новый код учителя: ").toUtf8(), code + '\n'},
+             {QStringLiteral("Тот же код ещё раз: ").toUtf8(), code + '\n'}});
+
+        QVERIFY2(status == 0, shown.constData());
+        QVERIFY2(shown.contains(QStringLiteral("Тот же код ещё раз: ").toUtf8()), shown.constData());
+        QVERIFY2(!shown.contains("4711") && !shown.contains(QStringLiteral("Оптика").toUtf8()), shown.constData());
+        const QString written = system ? systemFile : accountFile;
+        QVERIFY2(shown.contains(written.toUtf8()), shown.constData()); // it says where
+        QVERIFY(!QFile::exists(system ? accountFile : systemFile));
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(!text.contains("4711"));
+        const QByteArray hash = QSettings(written, QSettings::IniFormat).value(QLatin1String(kMasterCodeHashKey)).toString().toLatin1();
+        QCOMPARE(checkMasterCode(QString::fromUtf8(code), hash), CodeCheck::Matches);
+        QCOMPARE(checkMasterCode(QStringLiteral("9"), hash), CodeCheck::Differs);
     }
 };
 
