@@ -331,7 +331,7 @@ private slots:
         const std::optional<QByteArray> got = readSecretLine(in, out[1], QByteArrayLiteral("Код: "));
         ::close(in);
         ::close(out[1]);
-        QCOMPARE(readUntil(out[0], QByteArray()), QByteArrayLiteral("Код: "));
+        QCOMPARE(readUntil(out[0], QByteArray()), QByteArrayLiteral("Код: \n"));
         ::close(out[0]);
         QCOMPARE(got, line);
     }

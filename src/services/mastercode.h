@@ -12,7 +12,7 @@
 namespace lucheved {
 
 // A new hash of `code` for the settings, with a fresh random salt and the library's interactive
-// cost (64 MiB, two passes: about a tenth of a second to check). Empty when the library fails
+// cost (64 MiB, two passes: a fraction of a second to check). Empty when the library fails
 // (no memory for it). The code is compared as typed, letter for letter (only its Unicode form is
 // made canonical, so a letter typed as one or as two code points is the same letter).
 QByteArray hashMasterCode(const QString &code);

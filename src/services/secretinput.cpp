@@ -115,6 +115,9 @@ std::optional<QByteArray> readSecretLine(int in, int out, const QByteArray &prom
                 line.append(c);
         }
     }
+    // A terminal shows the Enter as a new line; from a pipe nothing ends the prompt's line.
+    if (!::isatty(in))
+        writeAll(out, QByteArrayLiteral("\n"));
     if (line.endsWith('\r'))
         line.chop(1);
     if ((ended && line.isEmpty()) || tooLong) {
