@@ -5,7 +5,6 @@
 #include "testsupport.h"
 
 #include "model/accesslock.h"
-#include "services/mastercode.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -248,13 +247,13 @@ private slots:
         QCOMPARE(masterCode(), kDefaultMasterCode);
     }
 
-    // The settings hold the code's hash (as `lucheved --set-master-code` writes it): the code typed
+    // The settings hold the code's hash, written by `lucheved --set-master-code`: the code typed
     // at the first prompt opens at once, nothing else does — not the default, not a plain code left
     // beside the hash — and a hash that cannot be checked opens nothing, while today's weekday name
     // still works.
     void aHashedCodeOpens_data()
     {
-        QTest::addColumn<QString>("hash"); // "good": the hash of "Луч-2026"; otherwise stored as it is
+        QTest::addColumn<QString>("hash"); // "good": "Луч-2026" set by the command; otherwise stored as it is
         QTest::addColumn<QVariant>("plain"); // invalid: no plain key
         QTest::addColumn<QString>("first");
         QTest::addColumn<bool>("opens");
@@ -275,10 +274,12 @@ private slots:
         QFETCH(QVariant, plain);
         QFETCH(QString, first);
         QFETCH(bool, opens);
+        if (hash == QLatin1String("good"))
+            QVERIFY(setMasterCodeByCommand(QStringLiteral("Луч-2026")));
         {
             QSettings settings;
-            settings.setValue(QLatin1String(kMasterCodeHashKey),
-                              hash == QLatin1String("good") ? QString::fromLatin1(hashMasterCode(QStringLiteral("Луч-2026"))) : hash);
+            if (hash != QLatin1String("good"))
+                settings.setValue(QLatin1String(kMasterCodeHashKey), hash);
             if (plain.isValid())
                 settings.setValue(QLatin1String(kMasterCodeKey), plain);
         }

@@ -10,15 +10,11 @@
 #include "model/accesslock.h"
 #include "model/journalfolder.h"
 #include "services/mastercode.h"
-#include "services/mastercodecommand.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace lucheved;
 using namespace lucheved::test;
@@ -34,23 +30,6 @@ void closeJournal()
         w->close();
         delete w;
     }
-}
-
-// The code set as the teacher sets it: the command, given the code twice (through a pipe here
-// instead of a terminal), writing into the account's settings file.
-bool setCodeByCommand(const QString &code)
-{
-    int ends[2];
-    if (::pipe(ends) != 0)
-        return false;
-    const QByteArray input = (code + QLatin1Char('\n') + code + QLatin1Char('\n')).toUtf8();
-    const bool written = ::write(ends[1], input.constData(), size_t(input.size())) == input.size();
-    ::close(ends[1]);
-    const int devNull = ::open("/dev/null", O_WRONLY);
-    const int status = setMasterCodeCommand(QString(), ends[0], devNull);
-    ::close(ends[0]);
-    ::close(devNull);
-    return written && status == 0;
 }
 
 QLabel *notice(QWidget *view)
@@ -118,7 +97,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, answer);
         QFETCH(bool, opens);
-        QVERIFY(setCodeByCommand(kCode));
+        QVERIFY(setMasterCodeByCommand(kCode));
         QCOMPARE(masterCodeStatus(), MasterCodeStatus::Hashed);
         m_platform->answers << answer;
         if (way == QLatin1String("Ctrl+J")) {
@@ -172,7 +151,7 @@ private slots:
         QVERIFY(!line->text().contains(answer));
 
         // Set by the command while the view stays open: the line goes when the view is next shown.
-        QVERIFY(setCodeByCommand(kCode));
+        QVERIFY(setMasterCodeByCommand(kCode));
         view->hide();
         view->show();
         QVERIFY(line->isHidden());
