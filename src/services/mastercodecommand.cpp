@@ -136,6 +136,13 @@ int setMasterCodeCommand(const QString &settingsFile, int in, int out)
     if (system)
         makeReadableByAll(settings->fileName());
     say(out, QStringLiteral("Код учителя сохранён в %1 (только его хеш, сам код нигде не записан).").arg(where));
+#if defined(Q_OS_UNIX)
+    // `sudo lucheved --set-master-code` without --system sets root's own code, which no pupil's
+    // account reads: a likely slip, so say so.
+    if (!system && ::geteuid() == 0)
+        say(out, QStringLiteral("Это настройки учётной записи root. Чтобы код действовал для всех учётных записей "
+                                "компьютера, добавьте --system."));
+#endif
     return 0;
 }
 
