@@ -5,6 +5,8 @@
 # what Qt loads only at run time is listed here by hand, since no tool can see it:
 #  - qt6-translations-l10n: Qt's own texts in Russian (dialog buttons, the file dialog, --help);
 #  - a font with Cyrillic letters: the windows ask for DejaVu Sans or Liberation Sans by name.
+# libsodium23, which checks the teacher's master code against its hash, is found by dpkg-shlibdeps
+# too; it is named here as well so that the package states it whatever the build links.
 # The platform plugins a desktop needs (xcb, and offscreen for CI) come with libqt6gui6 on
 # Debian 12, which dpkg-shlibdeps already names.
 
@@ -24,7 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core | fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsodium23, qt6-translations-l10n, fonts-dejavu-core | fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # lucheved_<version>_<arch>.deb, the architecture from dpkg --print-architecture.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,27 +1,78 @@
 #include "journal/journal.h"
 #include "shell/application.h"
+#include "services/mastercodecommand.h"
 #include "services/platform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Options {
+    QCommandLineOption journal{QStringLiteral("journal"), QStringLiteral("Открыть журнал класса (спросит код учителя).")};
+    QCommandLineOption setMasterCode{QStringLiteral("set-master-code"),
+                                     QStringLiteral("Задать код учителя: набрать его дважды в терминале (он не виден); "
+                                                    "в настройки записывается только его хеш.")};
+    QCommandLineOption system{QStringLiteral("system"),
+                              QStringLiteral("С --set-master-code: записать код для всех учётных записей компьютера "
+                                             "(в /etc/xdg/Lucheved/Lucheved.conf; от имени root).")};
+};
+
+void describeOptions(QCommandLineParser &parser, const Options &options)
+{
+    parser.setApplicationDescription(QStringLiteral("Лучевед — оптика для школьной физики."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(options.journal);
+    parser.addOption(options.setMasterCode);
+    parser.addOption(options.system);
+}
+
+bool asksToSetMasterCode(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--set-master-code") == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 #include <cstdlib>
 
 int main(int argc, char *argv[])
 {
+    const Options options;
+    // Setting the teacher's code is a terminal command: no display, no window, no QApplication.
+    if (asksToSetMasterCode(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        lucheved::describeProgram();
+        QCommandLineParser parser;
+        describeOptions(parser, options);
+        parser.process(app);
+        if (parser.isSet(options.journal) || !parser.positionalArguments().isEmpty())
+            parser.showHelp(1);
+        const QString file = parser.isSet(options.system) ? lucheved::systemSettingsFile() : QString();
+        return lucheved::setMasterCodeCommand(file, fileno(stdin), fileno(stderr));
+    }
+
     lucheved::useOffscreenPlatformForTextOptions(argc, argv);
     QApplication app(argc, argv);
     // Name, version and Qt's own texts in Russian first, so that --help speaks Russian too.
     lucheved::describeProgram();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Лучевед — оптика для школьной физики."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption journal(QStringLiteral("journal"),
-                                     QStringLiteral("Открыть журнал класса (спросит код учителя)."));
-    parser.addOption(journal);
+    describeOptions(parser, options);
     parser.process(app);
-    if (parser.isSet(journal)) {
+    if (parser.isSet(options.system)) {
+        std::fputs(qPrintable(QStringLiteral("--system действует только вместе с --set-master-code.\n")), stderr);
+        return 1;
+    }
+    if (parser.isSet(options.journal)) {
         // A wrong code or Cancel opens nothing, and the program ends.
         if (!lucheved::startJournalApplication())
             return 1;

@@ -3,6 +3,7 @@
 
 #include "shell/application.h"
 #include "journal/journalsheet.h"
+#include "services/mastercodecommand.h"
 #include "services/platform.h"
 #include "scriptedplatform.h"
 #include "shell/windowregistry.h"
@@ -13,6 +14,9 @@
 
 #include <cmath>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lucheved::test {
 
@@ -37,6 +41,23 @@ inline ScriptedPlatform &freshProgram()
 inline bool near(double actual, double expected, double relative = 1e-9)
 {
     return std::abs(actual - expected) <= relative * std::max(1.0, std::abs(expected));
+}
+
+// Sets the teacher's code as the teacher does — `lucheved --set-master-code`, the code typed twice
+// (through a pipe instead of a terminal) — into the account's own settings file. True when stored.
+inline bool setMasterCodeByCommand(const QString &code)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return false;
+    const QByteArray input = (code + QLatin1Char('\n') + code + QLatin1Char('\n')).toUtf8();
+    const bool written = ::write(ends[1], input.constData(), size_t(input.size())) == input.size();
+    ::close(ends[1]);
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    const int status = setMasterCodeCommand(QString(), ends[0], devNull);
+    ::close(ends[0]);
+    ::close(devNull);
+    return written && status == 0;
 }
 
 } // namespace lucheved::test

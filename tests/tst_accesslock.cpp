@@ -7,6 +7,7 @@
 #include "model/accesslock.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -82,7 +83,8 @@ private slots:
         press(button);
         QVERIFY(visible(form));
         QVERIFY(!visible(QStringLiteral("Form3")));
-        QCOMPARE(platform->promptsSeen, QStringList{kFirst});
+        QCOMPARE(platform->secretPromptsSeen, QStringList{kFirst});
+        QVERIFY(platform->promptsSeen.isEmpty());
         QCOMPARE(label1(), QStringLiteral("2"));
     }
 
@@ -95,7 +97,9 @@ private slots:
         press(button);
         QVERIFY(visible(form));
         QVERIFY(!visible(QStringLiteral("Form3")));
-        QCOMPARE(platform->promptsSeen, (QStringList{kFirst, kSecond}));
+        // The master code's prompt hides what is typed; the weekday name, told to the class, need not.
+        QCOMPARE(platform->secretPromptsSeen, QStringList{kFirst});
+        QCOMPARE(platform->promptsSeen, QStringList{kSecond});
         QCOMPARE(label1(), QStringLiteral(" 2вторник"));
     }
 
@@ -150,7 +154,8 @@ private slots:
         press(QStringLiteral("Command4"));
         QCOMPARE(visible(QStringLiteral("Form4")), opens);
         QCOMPARE(visible(QStringLiteral("Form3")), !opens);
-        QCOMPARE(platform->promptsSeen.size(), opens ? 1 : 2);
+        QCOMPARE(platform->secretPromptsSeen, QStringList{kFirst});
+        QCOMPARE(platform->promptsSeen, opens ? QStringList() : QStringList{kSecond});
         QCOMPARE(label1(), opens ? QStringLiteral("2") : QStringLiteral(" 2пятница"));
     }
 
@@ -241,8 +246,76 @@ private slots:
             settings.remove(QLatin1String(kMasterCodeKey));
         }
         QCOMPARE(visible(QStringLiteral("Form13")), opens);
-        QCOMPARE(platform->promptsSeen.size(), opens ? 1 : 2);
+        QCOMPARE(platform->secretPromptsSeen, QStringList{kFirst});
+        QCOMPARE(platform->promptsSeen, opens ? QStringList() : QStringList{kSecond});
         QCOMPARE(masterCode(), kDefaultMasterCode);
+    }
+
+    // The settings hold the code's hash, written by `lucheved --set-master-code`: the code typed
+    // at the first prompt opens at once, nothing else does — not the default, not a plain code left
+    // beside the hash — and a hash that cannot be checked opens nothing, while today's weekday name
+    // still works.
+    void aHashedCodeOpens_data()
+    {
+        QTest::addColumn<QString>("hash"); // "good": "Луч-2026" set by the command; otherwise stored as it is
+        QTest::addColumn<QVariant>("plain"); // invalid: no plain key
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("opens");
+        const QString good = QStringLiteral("good");
+        QTest::newRow("the code") << good << QVariant() << "Луч-2026" << true;
+        QTest::newRow("another letter case") << good << QVariant() << "луч-2026" << false;
+        QTest::newRow("a blank after it") << good << QVariant() << "Луч-2026 " << false;
+        QTest::newRow("the default 9") << good << QVariant() << "9" << false;
+        QTest::newRow("a plain code left beside the hash") << good << QVariant(5) << "5" << false;
+        QTest::newRow("Cancel") << good << QVariant() << "" << false;
+        QTest::newRow("a broken hash: not the default") << "$argon2id$v=19$garbage" << QVariant() << "9" << false;
+        QTest::newRow("a broken hash: not the plain code") << "5" << QVariant(5) << "5" << false;
+        QTest::newRow("an empty hash: not the default") << "" << QVariant() << "9" << false;
+    }
+    void aHashedCodeOpens()
+    {
+        QFETCH(QString, hash);
+        QFETCH(QVariant, plain);
+        QFETCH(QString, first);
+        QFETCH(bool, opens);
+        if (hash == QLatin1String("good"))
+            QVERIFY(setMasterCodeByCommand(QStringLiteral("Луч-2026")));
+        {
+            QSettings settings;
+            if (hash != QLatin1String("good"))
+                settings.setValue(QLatin1String(kMasterCodeHashKey), hash);
+            if (plain.isValid())
+                settings.setValue(QLatin1String(kMasterCodeKey), plain);
+        }
+        platform->answers = {first, QStringLiteral("вторник")};
+        press(QStringLiteral("Command9"));
+        {
+            QSettings settings;
+            settings.remove(QLatin1String(kMasterCodeHashKey));
+            settings.remove(QLatin1String(kMasterCodeKey));
+        }
+        QVERIFY(visible(QStringLiteral("Form13")));
+        QCOMPARE(platform->secretPromptsSeen, QStringList{kFirst});
+        QCOMPARE(platform->promptsSeen, opens ? QStringList() : QStringList{kSecond});
+        QCOMPARE(label1(), opens ? QStringLiteral("2") : QStringLiteral(" 2вторник"));
+    }
+
+    // Nothing of a typed first answer reaches the screen: it is typed into a hidden field, and no
+    // label of any window shows it afterwards (Label1 shows the weekday and the second answer only).
+    void aTypedCodeIsShownNowhere()
+    {
+        const QString typed = QStringLiteral("Секрет-4711");
+        platform->answers = {typed, QStringLiteral("среда")};
+        press(QStringLiteral("Command4"));
+        QCOMPARE(platform->secretPromptsSeen, QStringList{kFirst});
+        QVERIFY(visible(QStringLiteral("Form3")));
+        QCOMPARE(label1(), QStringLiteral(" 2среда"));
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (QLabel *label : top->findChildren<QLabel *>())
+                QVERIFY2(!label->text().contains(QStringLiteral("4711")), qPrintable(label->objectName()));
+            for (QPlainTextEdit *box : top->findChildren<QPlainTextEdit *>())
+                QVERIFY2(!box->toPlainText().contains(QStringLiteral("4711")), qPrintable(box->objectName()));
+        }
     }
 };
 

@@ -3,12 +3,25 @@
 // print and end normally there, while a real start is never sent to an invisible platform.
 
 #include "shell/application.h"
+#include "model/accesslock.h"
+#include "services/mastercode.h"
 #include "services/platform.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <vector>
 
 using namespace lucheved;
@@ -52,6 +65,165 @@ QProcessEnvironment environmentWithoutScreen()
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+// Reads what comes out of `fd` into `into` until `wanted` appears in it at or after `from` (the
+// place just after it is returned), the other side closes or 60 s pass — a deadline against a
+// hang, not a measured time (-1 then).
+qsizetype readUntil(int fd, QByteArray &into, const QByteArray &wanted, qsizetype from)
+{
+    const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + 60'000;
+    for (;;) {
+        const qsizetype at = into.indexOf(wanted, from);
+        if (at >= 0)
+            return at + wanted.size();
+        const qint64 left = deadline - QDateTime::currentMSecsSinceEpoch();
+        pollfd p{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
+            return -1;
+        char buffer[512];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            return -1; // the program has ended: its terminal is gone
+        into.append(buffer, n);
+    }
+}
+
+// Whatever `fd` has ready now, without waiting.
+QByteArray readReady(int fd)
+{
+    QByteArray seen;
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0)
+            return seen;
+        char buffer[512];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            return seen;
+        seen.append(buffer, n);
+    }
+}
+
+// The program at a terminal of its own (a pseudo-terminal, as a console or ssh gives). The test
+// keeps the terminal open on its own side as well, so that its settings can be read while the
+// program runs and after it has ended.
+class TerminalRun
+{
+public:
+    TerminalRun(const QStringList &arguments, const QProcessEnvironment &environment)
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            return;
+        const QByteArray slaveName = ::ptsname(m_master);
+        m_slave = ::open(slaveName.constData(), O_RDWR | O_NOCTTY);
+        if (m_slave < 0)
+            return;
+        // Everything the child needs is made before fork: after it, only plain system calls.
+        std::vector<QByteArray> storage{QByteArray(LUCHEVED_PROGRAM)};
+        for (const QString &argument : arguments)
+            storage.push_back(argument.toUtf8());
+        std::vector<char *> argv;
+        for (QByteArray &argument : storage)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::vector<QByteArray> environmentStorage;
+        for (const QString &entry : environment.toStringList())
+            environmentStorage.push_back(entry.toUtf8());
+        std::vector<char *> envp;
+        for (QByteArray &entry : environmentStorage)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+
+        m_echoAtStart = echoOn();
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::setsid(); // a session of its own, whose controlling terminal the pseudo-terminal becomes
+            const int slave = ::open(slaveName.constData(), O_RDWR);
+            if (slave < 0)
+                ::_exit(126);
+            ::dup2(slave, 0);
+            ::dup2(slave, 1);
+            ::dup2(slave, 2);
+            ::close(m_master);
+            ::close(m_slave);
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+    }
+    ~TerminalRun()
+    {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+        for (int fd : {m_slave, m_master})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    TerminalRun(const TerminalRun &) = delete;
+    TerminalRun &operator=(const TerminalRun &) = delete;
+
+    bool started() const { return m_child > 0; }
+    bool echoAtStart() const { return m_echoAtStart; } // before the program ran
+    pid_t child() const { return m_child; }
+    bool echoOn() const
+    {
+        termios settings{};
+        return ::tcgetattr(m_slave, &settings) == 0 && (settings.c_lflag & ECHO);
+    }
+    // Reads what the terminal shows until `text` has appeared; false if it never does.
+    bool waitFor(const QByteArray &text)
+    {
+        const qsizetype after = readUntil(m_master, shown, text, m_seen);
+        if (after < 0)
+            return false;
+        m_seen = after;
+        return true;
+    }
+    bool type(const QByteArray &line)
+    {
+        return ::write(m_master, line.constData(), size_t(line.size())) == line.size();
+    }
+    // Waits for the program's end, 60 s at most: its exit status, 128 + the signal that ended it,
+    // or -1 when it hung (it is then killed).
+    int finish()
+    {
+        int status = 0;
+        pid_t ended = 0;
+        const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + 60'000;
+        while ((ended = ::waitpid(m_child, &status, WNOHANG)) == 0 && QDateTime::currentMSecsSinceEpoch() < deadline) {
+            shown += readReady(m_master);
+            ::usleep(10'000);
+        }
+        shown += readReady(m_master);
+        if (ended != m_child)
+            return -1; // the destructor kills it
+        m_child = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    }
+
+    QByteArray shown; // all the terminal has shown so far
+
+private:
+    int m_master = -1;
+    int m_slave = -1; // the test's own hold on the terminal
+    pid_t m_child = -1;
+    qsizetype m_seen = 0;
+    bool m_echoAtStart = false;
+};
+
+// A console's environment for the program: no screen, and settings files inside `dir` only — the
+// account's under config/, the computer's (LUCHEVED_SYSTEM_SETTINGS) under etc-xdg/: no test
+// writes into /etc.
+QProcessEnvironment consoleEnvironment(const QTemporaryDir &dir)
+{
+    QProcessEnvironment environment = environmentWithoutScreen();
+    environment.insert(QStringLiteral("HOME"), dir.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("LUCHEVED_SYSTEM_SETTINGS"), dir.filePath(QStringLiteral("etc-xdg/Lucheved/Lucheved.conf")));
     return environment;
 }
 
@@ -144,6 +316,78 @@ private slots:
             QCOMPARE(out, expectedText);
         else
             QVERIFY2(out.contains(expectedText), qPrintable(out));
+    }
+
+    // The teacher sets the code in a console with no display (over ssh, say): asked twice with the
+    // echo off, nothing typed is shown, and the chosen settings file gets the hash and nothing of
+    // the code.
+    void setMasterCodeAtAConsole_data()
+    {
+        QTest::addColumn<bool>("system");
+        QTest::newRow("the account's own file") << false;
+        QTest::newRow("--system: the file for every account") << true;
+    }
+
+    void setMasterCodeAtAConsole()
+    {
+        QFETCH(bool, system);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString accountFile = dir.filePath(QStringLiteral("config/Lucheved/Lucheved.conf"));
+        const QString systemFile = dir.filePath(QStringLiteral("etc-xdg/Lucheved/Lucheved.conf"));
+        QStringList arguments{QStringLiteral("--set-master-code")};
+        if (system)
+            arguments << QStringLiteral("--system");
+        const QByteArray code = QStringLiteral("Оптика-4711").toUtf8();
+        TerminalRun run(arguments, consoleEnvironment(dir));
+        QVERIFY(run.started());
+        QVERIFY2(run.waitFor(QStringLiteral("Новый код учителя: ").toUtf8()), run.shown.constData());
+        QVERIFY(!run.echoOn()); // before anything is typed
+        QVERIFY(run.type(code + '\n'));
+        QVERIFY2(run.waitFor(QStringLiteral("Тот же код ещё раз: ").toUtf8()), run.shown.constData());
+        QVERIFY(run.type(code + '\n'));
+        const int status = run.finish();
+
+        QVERIFY2(status == 0, run.shown.constData());
+        QVERIFY(run.echoOn()); // the terminal is as it was
+        QVERIFY2(!run.shown.contains("4711") && !run.shown.contains(QStringLiteral("Оптика").toUtf8()), run.shown.constData());
+        const QString written = system ? systemFile : accountFile;
+        QVERIFY2(run.shown.contains(written.toUtf8()), run.shown.constData()); // it says where
+        QVERIFY(!QFile::exists(system ? accountFile : systemFile));
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(!text.contains("4711"));
+        const QByteArray hash = QSettings(written, QSettings::IniFormat).value(QLatin1String(kMasterCodeHashKey)).toString().toLatin1();
+        QCOMPARE(checkMasterCode(QString::fromUtf8(code), hash), CodeCheck::Matches);
+        QCOMPARE(checkMasterCode(QStringLiteral("9"), hash), CodeCheck::Differs);
+    }
+
+    // Ctrl+C (or a closed ssh session) while the program waits for the code, with the echo off:
+    // the terminal gets its echo back, the program ends as the signal says, and nothing is written.
+    void aSignalLeavesTheTerminalAsItWas_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Ctrl+C") << int(SIGINT);
+        QTest::newRow("a hang-up") << int(SIGHUP);
+        QTest::newRow("kill") << int(SIGTERM);
+    }
+    void aSignalLeavesTheTerminalAsItWas()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TerminalRun run({QStringLiteral("--set-master-code")}, consoleEnvironment(dir));
+        QVERIFY(run.started());
+        QVERIFY(run.echoAtStart());
+        QVERIFY2(run.waitFor(QStringLiteral("Новый код учителя: ").toUtf8()), run.shown.constData());
+        QVERIFY(run.type(QByteArrayLiteral("4711-abc\n")));
+        QVERIFY2(run.waitFor(QStringLiteral("Тот же код ещё раз: ").toUtf8()), run.shown.constData());
+        QVERIFY(!run.echoOn());
+        QCOMPARE(::kill(run.child(), signal), 0);
+        QCOMPARE(run.finish(), 128 + signal);
+        QVERIFY(run.echoOn());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("config/Lucheved/Lucheved.conf"))));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "shell/application.h"
 #include "model/accesslock.h"
 #include "model/journalfolder.h"
+#include "services/mastercode.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -110,6 +111,35 @@ private slots:
 
         QCOMPARE(masterCode(), code);
         QCOMPARE(journalFolder(), folder.isEmpty() ? defaultJournalFolder() : folder);
+    }
+
+    // The hash `sudo lucheved --set-master-code --system` puts into the file for every account
+    // decides for every account: a plain code in an account's own file (an old one, or one a pupil
+    // wrote) does not beat it, since whenever a hash is there it alone is asked.
+    void theHashForEveryAccountDecides_data()
+    {
+        QTest::addColumn<QByteArray>("accountFile");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("its code") << QByteArray() << QStringLiteral("Луч-2026") << true;
+        QTest::newRow("not the default") << QByteArray() << QStringLiteral("9") << false;
+        QTest::newRow("not a plain code in the account's own file")
+            << QByteArray("[problemSets]\nmasterCode=1\n") << QStringLiteral("1") << false;
+    }
+    void theHashForEveryAccountDecides()
+    {
+        QFETCH(QByteArray, accountFile);
+        QFETCH(QString, answer);
+        QFETCH(bool, opens);
+        static const QByteArray hash = hashMasterCode(QStringLiteral("Луч-2026"));
+        QVERIFY(wellFormedMasterCodeHash(hash));
+        putSettingsFile(systemFolderA(), QByteArray());
+        putSettingsFile(systemFolderB(), "[journal]\nfolder=/mnt/klass/journal\n\n[problemSets]\nmasterCodeHash=\"" + hash + "\"\n");
+        putSettingsFile(accountConfigFolder(), accountFile);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(masterCodeStatus(), MasterCodeStatus::Hashed);
+        QCOMPARE(opensWithTeachersCode(answer), opens);
     }
 
     void defaultJournalFolderIsInTheAccountsDataFolder()

@@ -4,9 +4,11 @@
 #include "kit/barchart.h"
 #include "drawing/fonts.h"
 #include "journal/journaltablemodel.h"
+#include "journal/mastercodenotice.h"
 #include "model/accesslock.h"
 #include "model/journalfolder.h"
 #include "model/windowtitles.h"
+#include "services/mastercode.h"
 #include "services/platform.h"
 #include "services/placement.h"
 
@@ -193,6 +195,7 @@ JournalWindow::JournalWindow(QWidget *parent)
     charts->addLayout(problemsColumn, 3);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new MasterCodeNotice(this)); // a code in the clear or never changed
     layout->addLayout(filters);
     layout->addWidget(m_table, 3);
     layout->addLayout(status);
@@ -420,9 +423,12 @@ void JournalWindow::openItems(const QModelIndex &index)
 
 JournalWindow *openJournal(QWidget *parent)
 {
-    // The view shows every pupil's marks: the teacher's master code first, typed unseen.
-    const QString answer = Platform::current().promptSecret(parent, QStringLiteral("Журнал класса"), QStringLiteral("Код учителя:"));
-    if (!opensWithMasterCode(answer, masterCode()))
+    // The view shows every pupil's marks: the teacher's master code first, typed unseen. A stored
+    // hash that cannot be checked opens nothing, and the prompt says why.
+    const QString ask = QStringLiteral("Код учителя:");
+    const QString answer = Platform::current().promptSecret(parent, QStringLiteral("Журнал класса"),
+        masterCodeStatus() == MasterCodeStatus::Broken ? brokenMasterCodeMessage() + QLatin1Char('\n') + ask : ask);
+    if (!opensWithTeachersCode(answer))
         return nullptr;
     QPointer<JournalWindow> &window = theWindow();
     if (!window) {

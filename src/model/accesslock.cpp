@@ -17,6 +17,31 @@ int masterCode()
     return ok ? code : kDefaultMasterCode;
 }
 
+StoredMasterCode storedMasterCode()
+{
+    const QSettings settings;
+    StoredMasterCode stored;
+    const QString hashKey = QLatin1String(kMasterCodeHashKey);
+    if (settings.contains(hashKey)) {
+        stored.kind = StoredMasterCode::Kind::Hashed;
+        const QVariant value = settings.value(hashKey);
+        // The hash has commas in it ("m=65536,t=2,p=1"): written by hand without quotes, the
+        // settings file reads it as a list of texts.
+        stored.hash = (value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                                 : value.toString())
+                          .toLatin1();
+        return stored;
+    }
+    const QVariant plain = settings.value(QLatin1String(kMasterCodeKey));
+    bool ok = false;
+    const int code = plain.toInt(&ok);
+    if (ok) {
+        stored.kind = StoredMasterCode::Kind::Plain;
+        stored.plain = code;
+    }
+    return stored;
+}
+
 QString weekdayName(int weekday)
 {
     static const char16_t *const names[7] = {u"понедельник", u"вторник", u"среда",      u"четверг",

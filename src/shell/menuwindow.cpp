@@ -5,6 +5,7 @@
 #include "journal/journalwindow.h"
 #include "model/accesslock.h"
 #include "model/numberformat.h"
+#include "services/mastercode.h"
 #include "services/platform.h"
 #include "shell/windowregistry.h"
 
@@ -173,8 +174,10 @@ void MenuWindow::problemSetClick(const QString &window)
     lock.weekday = lock.today.dayOfWeek(); // Monday 1 … Sunday 7
     label1->setText(QString::number(lock.weekday));
     lock.dayName = weekdayName(lock.weekday);
-    lock.firstAnswer = platform.prompt(this, title, QStringLiteral("№ дня недели?"));
-    if (opensWithMasterCode(lock.firstAnswer, masterCode())) {
+    // Typed unseen: the teacher types the master code here, often with the class (or a projector)
+    // looking on. The weekday name of the second prompt is told to the whole class anyway.
+    lock.firstAnswer = platform.promptSecret(this, title, QStringLiteral("№ дня недели?"));
+    if (opensWithTeachersCode(lock.firstAnswer)) {
         registry.show(window);
         registry.hide(QStringLiteral("Form3"));
         return;

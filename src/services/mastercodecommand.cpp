@@ -1,0 +1,149 @@
+#include "mastercodecommand.h"
+
+#include "model/accesslock.h"
+#include "services/mastercode.h"
+#include "services/secretinput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <memory>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
+namespace lucheved {
+
+namespace {
+
+void say(int out, const QString &text)
+{
+#if defined(Q_OS_UNIX)
+    const QByteArray bytes = (text + QLatin1Char('\n')).toLocal8Bit();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(out, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            return;
+        done += n;
+    }
+#else
+    Q_UNUSED(out);
+    Q_UNUSED(text);
+#endif
+}
+
+void wipe(QByteArray &bytes)
+{
+    bytes.fill('\0');
+    bytes.clear();
+}
+
+// The file for every account must stay readable by every account (the hash is safe to read) and
+// writable by root alone, whatever the umask of the shell that ran the command.
+void makeReadableByAll(const QString &file)
+{
+    const QFileDevice::Permissions readAll = QFileDevice::ReadOwner | QFileDevice::ReadUser
+                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(file, readAll | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    const QString folder = QFileInfo(file).absolutePath();
+    QFile::setPermissions(folder, QFile::permissions(folder) | readAll | QFileDevice::ExeOwner
+                                      | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+}
+
+} // namespace
+
+QString systemSettingsFile()
+{
+    const QString chosen = qEnvironmentVariable("LUCHEVED_SYSTEM_SETTINGS");
+    return chosen.isEmpty() ? QStringLiteral("/etc/xdg/Lucheved/Lucheved.conf") : chosen;
+}
+
+QString masterCodeRefusal(const QString &code)
+{
+    if (code.isEmpty())
+        return QStringLiteral("Код не введён.");
+    for (const QChar c : code) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return QStringLiteral("В коде есть управляющие знаки: наберите его заново.");
+    }
+    if (code.front().isSpace() || code.back().isSpace())
+        return QStringLiteral("Код не должен начинаться или кончаться пробелом: в окне его легко набрать иначе.");
+    if (code.size() < kShortestMasterCode)
+        return QStringLiteral("Код слишком короткий: нужно не меньше %1 знаков, лучше 6 и больше, с буквами.")
+            .arg(kShortestMasterCode);
+    return QString();
+}
+
+int setMasterCodeCommand(const QString &settingsFile, int in, int out)
+{
+    const QString unchanged = QStringLiteral("Код не изменён.");
+    std::optional<QByteArray> first = readSecretLine(in, out, QByteArrayLiteral("Новый код учителя: "));
+    if (!first) {
+        say(out, QStringLiteral("Ввод прерван. ") + unchanged);
+        return 1;
+    }
+    const QString code = QString::fromLocal8Bit(*first);
+    wipe(*first);
+    const QString refusal = masterCodeRefusal(code);
+    if (!refusal.isEmpty()) {
+        say(out, refusal + QLatin1Char(' ') + unchanged);
+        return 1;
+    }
+    std::optional<QByteArray> second = readSecretLine(in, out, QByteArrayLiteral("Тот же код ещё раз: "));
+    if (!second) {
+        say(out, QStringLiteral("Ввод прерван. ") + unchanged);
+        return 1;
+    }
+    const bool same = QString::fromLocal8Bit(*second) == code;
+    wipe(*second);
+    if (!same) {
+        say(out, QStringLiteral("Коды не совпали. ") + unchanged);
+        return 1;
+    }
+
+    const QByteArray hash = hashMasterCode(code);
+    if (hash.isEmpty()) {
+        say(out, QStringLiteral("Не удалось вычислить хеш кода (не хватило памяти?). ") + unchanged);
+        return 1;
+    }
+    const bool system = !settingsFile.isEmpty();
+    if (system && !QDir().mkpath(QFileInfo(settingsFile).absolutePath())) {
+        say(out, QStringLiteral("Не удалось создать папку %1: нужны права root (sudo lucheved --set-master-code --system). ")
+                         .arg(QDir::toNativeSeparators(QFileInfo(settingsFile).absolutePath()))
+                     + unchanged);
+        return 1;
+    }
+    std::unique_ptr<QSettings> settings = system ? std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)
+                                                 : std::make_unique<QSettings>();
+    const QString where = QDir::toNativeSeparators(settings->fileName());
+    if (!settings->isWritable()) {
+        say(out, QStringLiteral("Нет права записи в %1%2 ").arg(where, system ? QStringLiteral(": запустите команду от имени root (sudo).") : QStringLiteral("."))
+                     + unchanged);
+        return 1;
+    }
+    // The hash alone: a plain code beside it would undo the point of it.
+    settings->setValue(QLatin1String(kMasterCodeHashKey), QString::fromLatin1(hash));
+    settings->remove(QLatin1String(kMasterCodeKey));
+    settings->sync();
+    if (settings->status() != QSettings::NoError) {
+        say(out, QStringLiteral("Не удалось записать %1. ").arg(where) + unchanged);
+        return 1;
+    }
+    if (system)
+        makeReadableByAll(settings->fileName());
+    say(out, QStringLiteral("Код учителя сохранён в %1 (только его хеш, сам код нигде не записан).").arg(where));
+#if defined(Q_OS_UNIX)
+    // `sudo lucheved --set-master-code` without --system sets root's own code, which no pupil's
+    // account reads: a likely slip, so say so.
+    if (!system && ::geteuid() == 0)
+        say(out, QStringLiteral("Это настройки учётной записи root. Чтобы код действовал для всех учётных записей "
+                                "компьютера, добавьте --system."));
+#endif
+    return 0;
+}
+
+} // namespace lucheved
