@@ -108,7 +108,10 @@ private slots:
         QDateEdit *from = w->findChild<QDateEdit *>(QStringLiteral("dateFrom"));
         QVERIFY(from);
         from->setDate(kLastDay.addDays(-90)); // every record in the table
-        timeSteps("window: reread, filter, sort", [w] { w->reload(); });
+        timeSteps("window: reread, filter, sort", [w] {
+            w->reload();
+            w->waitUntilRead(60000);
+        });
         QCOMPARE(int(w->state().shown.size()), kRecords);
         QLineEdit *name = w->findChild<QLineEdit *>(QStringLiteral("nameFilter"));
         timeSteps("window: type a name", [name] {

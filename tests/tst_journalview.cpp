@@ -27,6 +27,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <chrono>
+#include <thread>
 
 #include <unistd.h>
 
@@ -323,6 +328,34 @@ private slots:
         QVERIFY(w);
         FIND_CONTROL(message, QLabel, w, "messageLine");
         QCOMPARE(message->text(), QStringLiteral("Нет прав на чтение папки журнала."));
+    }
+
+    // A slow share: the view says it is reading and how far, can be closed at once, and a finished
+    // read fills the table.
+    void slowFolderIsReadWhileTheViewLives()
+    {
+        writeSmallClass();
+        JournalWindow::setReadHookForTests([] { std::this_thread::sleep_for(std::chrono::milliseconds(60)); });
+        JournalWindow *w = openWithCode();
+        QVERIFY(w);
+        FIND_CONTROL(count, QLabel, w, "countLine");
+        QVERIFY2(count->text().startsWith(QStringLiteral("Чтение журнала…")), qPrintable(count->text()));
+        QTRY_VERIFY(count->text().startsWith(QStringLiteral("Чтение журнала… прочитано файлов: ")));
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("Записей: 5 из 6"), 5000);
+        QCOMPARE(w->state().loaded, 6);
+
+        // "Обновить" reads again the same way; a close meanwhile is at once, and nothing follows it.
+        FIND_CONTROL(refresh, QPushButton, w, "refreshButton");
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        QVERIFY(count->text().startsWith(QStringLiteral("Чтение журнала…")));
+        QPointer<JournalWindow> view(w);
+        QElapsedTimer closing;
+        closing.start();
+        QVERIFY(w->close());
+        qInfo("the view closed %lld ms after the request, while reading", closing.elapsed());
+        QTRY_VERIFY(view.isNull());
+        JournalWindow::setReadHookForTests({});
+        QTest::qWait(500);   // the reading thread ends and hands its result to nobody
     }
 
     // The weakest attempts and the extra problem's 6 are bars too, in the marks' colours.

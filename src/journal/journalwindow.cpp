@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,9 +32,15 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cmath>
 
 namespace lucheved {
@@ -80,6 +87,29 @@ QPointer<JournalWindow> &theWindow()
 }
 
 } // namespace
+
+namespace {
+std::function<void()> &readHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+// A folder on this computer or a share that answers reads in a few milliseconds: shown at once,
+// without a flash of "Чтение журнала…".
+constexpr int kReadAtOnceMs = 100;
+} // namespace
+
+// One reading of the folder, shared by the window and its reading thread.
+struct JournalWindow::Reading {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool shown = false;                  // the window's thread only
+    QPointer<JournalWindow> window;      // the window's thread only
+    std::atomic<int> count{0};
+    std::atomic<bool> cancelled{false};
+    JournalContents contents;
+};
 
 JournalWindow::JournalWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -151,6 +181,13 @@ JournalWindow::JournalWindow(QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(ColumnPupil, QHeaderView::Stretch);
     m_table->setAccessibleName(QStringLiteral("Записи журнала"));
 
+    m_progress = new QTimer(this);
+    m_progress->setInterval(100);
+    connect(m_progress, &QTimer::timeout, this, [this] {
+        if (m_reading)
+            m_count->setText(QStringLiteral("Чтение журнала… прочитано файлов: %1").arg(m_reading->count.load()));
+    });
+
     auto *status = new QHBoxLayout;
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("countLine"));
@@ -216,10 +253,76 @@ JournalWindow::JournalWindow(QWidget *parent)
     resize(1100, 760);
 }
 
+void JournalWindow::setReadHookForTests(std::function<void()> hook)
+{
+    readHook() = std::move(hook);
+}
+
+JournalWindow::~JournalWindow()
+{
+    // A reading still under way stops at its next file; its result goes nowhere.
+    if (m_reading)
+        m_reading->cancelled = true;
+}
+
 void JournalWindow::reload()
 {
     m_folder = journalFolder();
-    JournalContents contents = loadJournal(m_folder);
+    if (m_reading)
+        m_reading->cancelled = true;
+    auto reading = std::make_shared<Reading>();
+    reading->window = this;
+    m_reading = reading;
+    std::thread([reading, folder = m_folder, hook = readHook()] {
+        JournalContents contents = loadJournal(folder, [&](int read) {
+            if (hook)
+                hook();
+            reading->count = read;
+            return !reading->cancelled;
+        });
+        {
+            const std::lock_guard<std::mutex> lock(reading->mutex);
+            reading->contents = std::move(contents);
+            reading->done = true;
+        }
+        reading->finished.notify_all();
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [reading] {
+                if (reading->window)
+                    reading->window->readFinished(reading);
+            }, Qt::QueuedConnection);
+    }).detach();
+    if (waitUntilRead(kReadAtOnceMs))
+        return;
+    m_count->setText(QStringLiteral("Чтение журнала…"));
+    m_progress->start();
+}
+
+bool JournalWindow::waitUntilRead(int ms)
+{
+    const std::shared_ptr<Reading> reading = m_reading;
+    if (!reading)
+        return true;
+    {
+        std::unique_lock<std::mutex> lock(reading->mutex);
+        if (!reading->finished.wait_for(lock, std::chrono::milliseconds(ms), [&] { return reading->done; }))
+            return false;
+    }
+    readFinished(reading);
+    return true;
+}
+
+void JournalWindow::readFinished(const std::shared_ptr<Reading> &reading)
+{
+    if (reading != m_reading || reading->shown || reading->cancelled)
+        return;
+    reading->shown = true;
+    m_progress->stop();
+    JournalContents contents;
+    {
+        const std::lock_guard<std::mutex> lock(reading->mutex);
+        contents = std::move(reading->contents);
+    }
     m_all = std::move(contents.entries);
     m_skipped = std::move(contents.skipped);
     m_folderLine->setText(QStringLiteral("Папка: ") + QDir::toNativeSeparators(m_folder));

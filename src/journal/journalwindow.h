@@ -7,11 +7,15 @@
 
 #include "model/classjournal.h"
 
+#include <functional>
+#include <memory>
+
 #include <QWidget>
 
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QTimer;
 class QLineEdit;
 class QModelIndex;
 class QSortFilterProxyModel;
@@ -28,8 +32,17 @@ class JournalWindow : public QWidget
 public:
     explicit JournalWindow(QWidget *parent = nullptr);
 
-    // Rereads the journal folder (the setting, read afresh) and shows it through the filters.
+    ~JournalWindow() override;
+
+    // Rereads the journal folder (the setting, read afresh) and shows it through the filters. The
+    // folder is read on a thread of its own: one that answers at once is shown at once; a slow
+    // share shows "Чтение журнала…" with the count read so far, and fills in when done, while the
+    // window can be moved, filtered or closed.
     void reload();
+    // Whether the last reload is shown; waits for it at most ms (benchmarks, tools).
+    bool waitUntilRead(int ms);
+    // For the tests: runs on the reading thread before each file (a slow share). Empty: none.
+    static void setReadHookForTests(std::function<void()> hook);
 
     // What the window shows, for tests.
     struct State {
@@ -47,6 +60,8 @@ public:
     void openItems(const QModelIndex &index);
 
 private:
+    struct Reading;
+    void readFinished(const std::shared_ptr<Reading> &reading);
     void fillWorks();
     void fillVariants();
     void applyFilter();
@@ -74,6 +89,8 @@ private:
     QLabel *m_folderLine = nullptr;
     QLabel *m_message = nullptr;
     bool m_filling = false;
+    std::shared_ptr<Reading> m_reading;
+    QTimer *m_progress = nullptr;
 };
 
 // The view's line when the journal folder cannot be read ("" when it was read).

@@ -14,7 +14,7 @@
 
 namespace lucheved {
 
-JournalContents loadJournal(const QString &folder)
+JournalContents loadJournal(const QString &folder, const std::function<bool(int)> &onFile)
 {
     JournalContents contents;
     if (folder.isEmpty())
@@ -32,7 +32,10 @@ JournalContents loadJournal(const QString &folder)
     // Files and folders, no hidden ones; symbolic links are followed as what they point at.
     const QFileInfoList infos = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     contents.entries.reserve(infos.size());
+    int read = 0;
     for (const QFileInfo &info : infos) {
+        if (onFile && !onFile(read++))
+            break;
         const QString name = info.fileName();
         if (info.isDir()) {
             if (name != QString::fromUtf16(kSnapshotFolderName))

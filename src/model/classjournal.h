@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace lucheved {
@@ -53,7 +54,9 @@ inline constexpr qint64 kLargestRecordBytes = 1024 * 1024;
 // folder is skipped and named in `skipped`; hidden files are the system's own and are passed over.
 // A missing or unreadable folder gives nothing and says so in `state`. Two versions of one record
 // (see recordId) give one entry: the one finished last.
-JournalContents loadJournal(const QString &folder);
+// onFile, when given, runs after each file with the count read so far, on the reading thread;
+// false from it stops the reading (the view was closed).
+JournalContents loadJournal(const QString &folder, const std::function<bool(int)> &onFile = {});
 
 // A name folded for searching: lower case, "ё" read as "е", blanks squeezed.
 QString foldedName(const QString &name);
