@@ -61,6 +61,33 @@ private slots:
         QCOMPARE(platform.prompt(nullptr, QStringLiteral("Пароль"), QStringLiteral("Ваше имя?")), QStringLiteral("Иван"));
     }
 
+    // A sitting's prompt offers the last name: Enter keeps it, the first key typed replaces it.
+    void promptOffersTheLastName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Enter keeps it") << "" << "Иванов Петя 9А";
+        QTest::newRow("typing replaces it") << "Anya 9B" << "Anya 9B";
+    }
+    void promptOffersTheLastName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        SystemPlatform platform;
+        ModalDriver driver([typed](QWidget *modal) {
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            QVERIFY(dialog);
+            auto *edit = dialog->findChild<QLineEdit *>();
+            QVERIFY(edit);
+            QCOMPARE(edit->text(), QStringLiteral("Иванов Петя 9А"));
+            QCOMPARE(edit->selectedText(), edit->text());
+            if (!typed.isEmpty())
+                QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QCOMPARE(platform.prompt(nullptr, QString(), QStringLiteral("Ваше имя и класс"), QStringLiteral("Иванов Петя 9А")), answer);
+    }
+
     void cancelledPromptIsEmpty()
     {
         SystemPlatform platform;
