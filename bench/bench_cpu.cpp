@@ -5,7 +5,10 @@
 // processor time over the wall time. Run it on the platform you want to know about:
 //     QT_QPA_PLATFORM=offscreen build/bench/bench_cpu
 //     xvfb-run -a build/bench/bench_cpu
+// At 200 %: QT_SCALE_FACTOR=2 in front. With --unpaced every drawing step is sent to the screen
+// as it happens, one repaint per step, as before repaints were held to one per display frame.
 
+#include "drawing/framepacer.h"
 #include "services/animationdriver.h"
 #include "shell/application.h"
 #include "services/platform.h"
@@ -17,12 +20,14 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -106,6 +111,10 @@ int main(int argc, char **argv)
     int seconds = 3;
     if (const char *env = std::getenv("LUCHEVED_CPU_SECONDS"))
         seconds = qBound(1, std::atoi(env), 60);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--unpaced") == 0)
+            FramePacer::setPaced(false);
+    }
 
     const Scenario scenarios[] = {
         {"research window open (measurement construction)", [] { click("Form3", "Command2"); }},
@@ -138,8 +147,12 @@ int main(int argc, char **argv)
          }},
     };
 
-    std::printf("Processor share of the program's process while each animation runs (%d s each, %s):\n",
-                seconds, qPrintable(QGuiApplication::platformName()));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    std::printf("Processor share of the program's process while each animation runs (%d s each, %s, "
+                "scale %.2f, screen %.0f Hz, repaints %s):\n",
+                seconds, qPrintable(QGuiApplication::platformName()), screen ? screen->devicePixelRatio() : 1.0,
+                screen ? screen->refreshRate() : 0.0,
+                FramePacer::paced() ? "once per display frame" : "one per step (--unpaced)");
     for (const Scenario &s : scenarios) {
         const double share = measure(s, seconds);
         std::printf("  %-50s %6.1f %% of one core\n", s.what, 100.0 * share);

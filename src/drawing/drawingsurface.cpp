@@ -1,6 +1,7 @@
 #include "drawingsurface.h"
 
 #include "fonts.h"
+#include "framepacer.h"
 #include "model/numberformat.h"
 
 #include <QFontMetrics>
@@ -140,10 +141,12 @@ void DrawingSurface::touched(const QRect &pixels)
                   m_touchedTiles.begin() + row * columns + area.right() / kTile + 1, quint8(1));
     if (!m_flushPending) {
         m_flushPending = true;
-        QMetaObject::invokeMethod(this, &DrawingSurface::flushTouched, Qt::QueuedConnection);
-        // Asking for the first part now has the repaint request posted now, behind the flush: the
-        // whole step is painted in the same round of events, not one round later.
-        update(area.translated(contents().topLeft()));
+        const QRect first = area.translated(contents().topLeft());
+        if (FramePacer::request(this, [this] { flushTouched(); }))
+            // The frame goes out at once: asking for the first part now has the repaint request
+            // posted now, behind the flush, so the whole step is painted in the same round of
+            // events, not one round later.
+            update(first);
     }
 }
 
@@ -211,9 +214,8 @@ void DrawingSurface::clear()
         painter.drawImage(0, 0, m_picture);
     }
     m_position = QPointF(0, 0);
-    ++m_revision;
-    if (isVisible())
-        update();
+    // Paced like every other drawing: a loop that clears each step is shown once a frame too.
+    touched(m_image.rect());
 }
 
 void DrawingSurface::setBackColour(ColorRef colour)

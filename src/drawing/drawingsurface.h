@@ -131,7 +131,8 @@ private:
     // whose resize event Qt still holds back until it is shown.
     void fitPendingResize() const;
     void touched(const QRect &pixels);
-    // Asks for the repaint of the tiles touched since the last call, as one region.
+    // Asks for the repaint of the tiles touched since the last call, as one region; called at
+    // most once per display frame (FramePacer).
     void flushTouched();
     QPointF toUser(const QPointF &widgetPos) const;
     QRgb rgbOf(std::optional<ColorRef> colour) const;

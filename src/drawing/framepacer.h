@@ -1,0 +1,30 @@
+#pragma once
+// Repaint requests of all drawing surfaces go out together, at most once per display frame.
+//
+// A loop stepping every 6 ms would otherwise have some 160 repaints a second sent to the screen,
+// more than it can show; at 200 % each carries four times the pixels. The first request after a
+// quiet frame goes out at once, so a click's drawing shows without delay; a later one waits for
+// the next frame. Only the copying to the screen waits: what is drawn into a surface's image is
+// there at once, and a loop's steps keep their pace.
+
+#include <QWidget>
+
+#include <functional>
+
+namespace lucheved::FramePacer {
+
+// Runs `flush` (which asks for the widget's repaint) with the next frame. Returns true when that
+// frame is due now: `flush` then runs in the next round of events.
+bool request(QWidget *widget, std::function<void()> flush);
+
+// One display frame of the widget's screen in nanoseconds; 60 Hz where the screen does not say.
+qint64 frameNanoseconds(const QWidget *widget);
+
+// Off: every request goes out at once, as many repaints as steps (bench_cpu --unpaced compares).
+void setPaced(bool paced);
+bool paced();
+
+// Frames sent since the start (tests compare it with the steps of a loop).
+qint64 framesSent();
+
+} // namespace lucheved::FramePacer
