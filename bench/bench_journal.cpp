@@ -105,6 +105,7 @@ private slots:
         static_cast<ScriptedPlatform &>(Platform::current()).answers << QString::number(masterCode());
         JournalWindow *w = openJournal(nullptr);
         QVERIFY(w);
+        QVERIFY(w->waitUntilRead(60000));
         QDateEdit *from = w->findChild<QDateEdit *>(QStringLiteral("dateFrom"));
         QVERIFY(from);
         from->setDate(kLastDay.addDays(-90)); // every record in the table

@@ -90,6 +90,10 @@ class TstJournalView : public QObject
     {
         m_platform->answers << QString::number(masterCode());
         JournalWindow *w = openJournal(nullptr);
+        // The folder is read on a thread; a slow build (the sanitizers) may take longer than the
+        // view's moment of waiting, and these tests look at what was read.
+        if (w)
+            w->waitUntilRead(30000);
         return w;
     }
 
@@ -336,7 +340,8 @@ private slots:
     {
         writeSmallClass();
         JournalWindow::setReadHookForTests([] { std::this_thread::sleep_for(std::chrono::milliseconds(60)); });
-        JournalWindow *w = openWithCode();
+        m_platform->answers << QString::number(masterCode());
+        JournalWindow *w = openJournal(nullptr);
         QVERIFY(w);
         FIND_CONTROL(count, QLabel, w, "countLine");
         QVERIFY2(count->text().startsWith(QStringLiteral("Чтение журнала…")), qPrintable(count->text()));
@@ -604,6 +609,7 @@ private slots:
         QVERIFY(writeRecordFile(m_dir.path(), sampleRecord(QStringLiteral("Новиков Максим"), kWaves, 2, schoolTime(kToday, 12, 0), {true})));
         FIND_CONTROL(refresh, QPushButton, w, "refreshButton");
         QTest::mouseClick(refresh, Qt::LeftButton);
+        QVERIFY(w->waitUntilRead(30000));
         QCOMPARE(w->state().shown.size(), 6);
         QCOMPARE(surnamesOf(w->state().shown).last(), QStringLiteral("Новиков"));
     }

@@ -56,6 +56,7 @@ int main(int argc, char *argv[])
     JournalWindow *w = openJournal(nullptr);
     if (!w)
         return 1;
+    w->waitUntilRead(60000);
     w->resize(1264, 980);
     w->move(8, 8);
     w->findChild<QDateEdit *>(QStringLiteral("dateFrom"))->setDate(today.addDays(-6));
