@@ -547,6 +547,7 @@ private slots:
         static std::atomic<bool> answers{false};
         answers = false;
         QSettings().setValue(QStringLiteral("journal/timeoutSeconds"), 0.5);
+        journal::setGraceForTests(40);   // the program's own, not the tests' longer one
         journal::setBeforeSharedWrite([] {
             for (int k = 0; k < 300 && !answers; ++k)   // up to 30 s, as a hard-mounted share does
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -601,6 +602,7 @@ private slots:
         QCOMPARE(records.first().record.items.size(), 2);
         QVERIFY(journal::recordFiles(defaultJournalFolder()).isEmpty());
         QSettings().remove(QStringLiteral("journal/timeoutSeconds"));
+        journal::setGraceForTests(-1);
     }
 
     void snapshotKey_data()

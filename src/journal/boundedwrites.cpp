@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -88,9 +89,20 @@ void enqueue(std::function<void()> task)
 // How long the user interface waits, without processing events, for a journal folder that
 // answers at once (a local disk or a live share takes a few milliseconds); beyond it the write
 // goes on while the lesson does.
-constexpr int kGraceMs = 40;
+// The tests set it longer (LUCHEVED_JOURNAL_GRACE_MS), so that a slow build's write to a local
+// folder is never taken for a share that hangs; the test of a hanging share sets it back.
+std::atomic<int> g_graceMs{-1};
 
-// The journal folder's part on the writing thread. Waited for kGraceMs; a folder that answered by
+int graceMs()
+{
+    if (g_graceMs >= 0)
+        return g_graceMs;
+    bool ok = false;
+    const int set = qEnvironmentVariableIntValue("LUCHEVED_JOURNAL_GRACE_MS", &ok);
+    return ok && set >= 0 ? set : 40;
+}
+
+// The journal folder's part on the writing thread. Waited for graceMs(); a folder that answered by
 // then gives the result at once (this computer's part done here when it refused). Otherwise the
 // result is pending: late gets it on this thread when the folder answers, or — after the bound —
 // the file kept on this computer, the folder then passed over while its write hangs.
@@ -142,7 +154,7 @@ Saved bounded(const QString &shared, std::function<Saved()> toShared, std::funct
     });
     {
         std::unique_lock<std::mutex> lock(attempt->mutex);
-        if (attempt->done.wait_for(lock, std::chrono::milliseconds(kGraceMs), [&] { return attempt->finished; })) {
+        if (attempt->done.wait_for(lock, std::chrono::milliseconds(graceMs()), [&] { return attempt->finished; })) {
             attempt->settled = true;
             const Saved result = attempt->result;
             lock.unlock();
@@ -150,7 +162,7 @@ Saved bounded(const QString &shared, std::function<Saved()> toShared, std::funct
         }
     }
     // Not answered at once: the lesson goes on; the bound decides.
-    QTimer::singleShot(std::max(0, writeBoundMs() - kGraceMs), QCoreApplication::instance(), [attempt, shared, keptHere, late] {
+    QTimer::singleShot(std::max(0, writeBoundMs() - graceMs()), QCoreApplication::instance(), [attempt, shared, keptHere, late] {
         if (attempt->settled)
             return;
         {
@@ -229,6 +241,11 @@ bool waitForWritesInFlight(int ms)
     InFlight &f = inFlight();
     std::unique_lock<std::mutex> lock(f.mutex);
     return f.changed.wait_for(lock, std::chrono::milliseconds(ms), [&f] { return f.count == 0; });
+}
+
+void setGraceForTests(int ms)
+{
+    g_graceMs = ms;
 }
 
 void setBeforeSharedWrite(std::function<void()> hook)

@@ -94,6 +94,9 @@ bool waitForWritesInFlight(int ms);
 // For the tests: runs on the writing thread before every write into the journal folder (a share
 // that blocks is a hook that sleeps). Empty: none.
 void setBeforeSharedWrite(std::function<void()> hook);
+// For the tests: how long a write waits for the folder before it goes on in the background (ms;
+// negative: the program's 40 ms, or LUCHEVED_JOURNAL_GRACE_MS when set).
+void setGraceForTests(int ms);
 
 // Moves the records and snapshots kept in this computer's own folder into the journal folder when
 // that is another folder and can be written. Each file is copied whole first and removed only
