@@ -188,8 +188,12 @@ bool makeSharedFolder(const QString &root, const QString &relative)
         const QFileInfo info(path);
         if (info.isDir())
             continue;
-        if (info.exists() || !QDir().mkdir(path))
-            return QFileInfo(path).isDir();   // made by another computer at the same moment
+        if (info.exists() || !QDir().mkdir(path)) {
+            // Made by another computer at the same moment: go on into it; anything else is a fault.
+            if (!QFileInfo(path).isDir())
+                return false;
+            continue;
+        }
         shareLikeRoot(path, root);
     }
     return QFileInfo(path).isDir();
