@@ -224,8 +224,16 @@ void DrawingSurface::setBackColour(ColorRef colour)
     clear();
 }
 
+void DrawingSurface::setPicture(const QImage &picture, PictureAtRatio sharp)
+{
+    m_sharpPicture = std::move(sharp);
+    m_picture = picture.convertToFormat(QImage::Format_RGB32);
+    clear();
+}
+
 void DrawingSurface::setPicture(const QImage &picture)
 {
+    m_sharpPicture = nullptr;
     m_picture = picture.convertToFormat(QImage::Format_RGB32);
     clear();
 }

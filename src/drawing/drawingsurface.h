@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -96,6 +97,11 @@ public:
 
     // The fixed picture under the drawings, drawn at the upper-left corner at its natural size.
     void setPicture(const QImage &picture);
+    // The same picture painted afresh at a device pixel ratio (its size the design size times the
+    // ratio, its devicePixelRatio set): what a screen at 125-300 % shows instead of an enlarged
+    // copy. The design picture stays what pixelAt reads.
+    using PictureAtRatio = std::function<QImage(qreal ratio)>;
+    void setPicture(const QImage &picture, PictureAtRatio sharp);
     const QImage &picture() const { return m_picture; }
 
     // Whether a handler listens to plain clicks (only such a surface takes focus by Tab, and
@@ -148,6 +154,7 @@ private:
     mutable QImage m_image;   // mutable only for fitPendingResize
     mutable ScaleMap m_scale;
     QImage m_picture;
+    PictureAtRatio m_sharpPicture;
     QPointF m_position;
     int m_border = 0;
     int m_penWidth = 1;
