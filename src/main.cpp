@@ -2,6 +2,7 @@
 #include "shell/application.h"
 #include "services/mastercodecommand.h"
 #include "services/platform.h"
+#include "services/programscale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,6 +18,10 @@ struct Options {
     QCommandLineOption setMasterCode{QStringLiteral("set-master-code"),
                                      QStringLiteral("Задать код учителя: набрать его дважды в терминале (он не виден); "
                                                     "в настройки записывается только его хеш.")};
+    QCommandLineOption scale{QStringLiteral("scale"),
+                             QStringLiteral("Масштаб всех окон: от 100 до 300 (%, шаг 25) или fit — наибольший, "
+                                            "при котором окна помещаются на экране. Без него — настройка view/scale."),
+                             QStringLiteral("N")};
     QCommandLineOption system{QStringLiteral("system"),
                               QStringLiteral("С --set-master-code: записать код для всех учётных записей компьютера "
                                              "(в /etc/xdg/Lucheved/Lucheved.conf; от имени root).")};
@@ -29,6 +34,7 @@ void describeOptions(QCommandLineParser &parser, const Options &options)
     parser.addVersionOption();
     parser.addOption(options.journal);
     parser.addOption(options.setMasterCode);
+    parser.addOption(options.scale);
     parser.addOption(options.system);
 }
 
@@ -72,6 +78,16 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(QStringLiteral("--system действует только вместе с --set-master-code.\n")), stderr);
         return 1;
     }
+    std::optional<lucheved::ScaleChoice> scale;
+    if (parser.isSet(options.scale)) {
+        scale = lucheved::parseScaleChoice(parser.value(options.scale));
+        if (!scale) {
+            std::fputs(qPrintable(QStringLiteral("--scale: число от 100 до 300 (проценты) или fit.\n")), stderr);
+            return 1;
+        }
+    }
+    // Before the first window: the toolkit takes its scale only then.
+    lucheved::applyProgramScale(scale);
     if (parser.isSet(options.journal)) {
         // A wrong code or Cancel opens nothing, and the program ends.
         if (!lucheved::startJournalApplication())

@@ -204,10 +204,12 @@ private slots:
         // The frame on screen, then the interior from its first pixel.
         s.setScale(0, 0, 396, 256);
         s.line(0, 0, 395, 255, false, colours::Red, true);
+        // (Read in design pixels: at a scale of 200 % each is 2 × 2 pixels of the picture.)
         const QImage shot = s.grab().toImage();
+        const int r = qRound(shot.devicePixelRatio());
         QCOMPARE(fromQRgb(shot.pixel(0, 0)), ColorRef(0x808080));
-        QCOMPARE(fromQRgb(shot.pixel(2, 2)), colours::Red);
-        QCOMPARE(fromQRgb(shot.pixel(397, 257)), colours::Red);
+        QCOMPARE(fromQRgb(shot.pixel(2 * r, 2 * r)), colours::Red);
+        QCOMPARE(fromQRgb(shot.pixel(397 * r, 257 * r)), colours::Red);
         s.setBorder(false);
         QCOMPARE(s.contentsRect(), s.rect());
         QCOMPARE(s.image().size(), QSize(400, 260));
@@ -321,8 +323,9 @@ private slots:
         // The screen shows the inner surface over the outer one.
         outer.show();
         const QImage shot = outer.grab().toImage();
-        QCOMPARE(fromQRgb(shot.pixel(101, 51)), colours::Red);
-        QCOMPARE(fromQRgb(shot.pixel(10, 10)), colours::LightGrey);
+        const int r = qRound(shot.devicePixelRatio());
+        QCOMPARE(fromQRgb(shot.pixel(101 * r, 51 * r)), colours::Red);
+        QCOMPARE(fromQRgb(shot.pixel(10 * r, 10 * r)), colours::LightGrey);
     }
 
     void mousePressReportsUserCoordinates()

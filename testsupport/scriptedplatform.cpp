@@ -18,6 +18,17 @@ QString ScriptedPlatform::chooseFile(QWidget *)
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
+bool ScriptedPlatform::confirm(QWidget *, const QString &title, const QString &text)
+{
+    confirmsSeen.append(title + QLatin1Char('|') + text);
+    return confirmAnswers.isEmpty() ? false : confirmAnswers.takeFirst();
+}
+
+void ScriptedPlatform::startAnew(const QStringList &arguments)
+{
+    startsAnew.append(arguments);
+}
+
 QString ScriptedPlatform::promptSecret(QWidget *, const QString &title, const QString &text)
 {
     secretPromptsSeen.append(title + QLatin1Char('|') + text);

@@ -23,6 +23,8 @@ public:
     QString chooseFile(QWidget *parent) override;
     QString promptSecret(QWidget *parent, const QString &title, const QString &text) override;
     QString chooseSaveFile(QWidget *parent, const QString &suggestedName, const QString &filter) override;
+    bool confirm(QWidget *parent, const QString &title, const QString &text) override;
+    void startAnew(const QStringList &arguments) override;
     void openWithDefaultApplication(const QString &path) override;
     QDate today() override;
     double random() override;
@@ -33,6 +35,9 @@ public:
     QStringList promptInitials;       // the text each prompt's field held when it opened
     QStringList fileAnswers;          // chosen files; "" (Cancel) when empty
     QStringList openedFiles;          // files handed to the default program
+    QList<bool> confirmAnswers;       // answers to questions, first in first out; "Нет" when empty
+    QStringList confirmsSeen;         // "title|text" of every question
+    QList<QStringList> startsAnew;    // the arguments of every start anew
     QStringList secretPromptsSeen;    // "title|text" of every hidden-input prompt (answers from `answers`)
     QStringList saveFileAnswers;      // paths chosen to save to; "" (Cancel) when empty
     QStringList saveSuggestions;      // "suggested name|filter" of every save dialog

@@ -30,7 +30,9 @@ using namespace lucheved;
 int main(int argc, char *argv[])
 {
     useLocaleFromArguments(argc, argv);
+    const QString scaleArgument = takeScaleArgument(argc, argv);
     QApplication app(argc, argv);
+    applyScaleArgument(scaleArgument);
     QStandardPaths::setTestModeEnabled(true); // the tool never touches a teacher's settings
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
     QDir().mkpath(folder.path());

@@ -33,7 +33,9 @@ void click(QWidget *w, const char *name) { w->findChild<QAbstractButton *>(QStri
 int main(int argc, char *argv[])
 {
     useLocaleFromArguments(argc, argv);
+    const QString scaleArgument = takeScaleArgument(argc, argv);
     QApplication app(argc, argv);
+    applyScaleArgument(scaleArgument);
     // The checks it presses write journal records: into the test data folder, never a real journal.
     QStandardPaths::setTestModeEnabled(true);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));

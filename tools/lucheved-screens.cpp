@@ -20,7 +20,9 @@
 int main(int argc, char *argv[])
 {
     useLocaleFromArguments(argc, argv);
+    const QString scaleArgument = takeScaleArgument(argc, argv);
     QApplication app(argc, argv);
+    applyScaleArgument(scaleArgument);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(folder);
     lucheved::startApplication();

@@ -19,3 +19,29 @@ inline void useLocaleFromArguments(int &argc, char **argv)
         return;
     }
 }
+
+// "--scale N" or "--scale fit": the program's scale, as `lucheved --scale` sets it; taken out of
+// argv before the application object is made and applied after it (before any window).
+#include "services/programscale.h"
+
+#include <QString>
+
+inline QString takeScaleArgument(int &argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") != 0)
+            continue;
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        for (int j = i; j + 2 <= argc; ++j)
+            argv[j] = argv[j + 2];
+        argc -= 2;
+        return value;
+    }
+    return QString();
+}
+
+inline void applyScaleArgument(const QString &value)
+{
+    if (!value.isEmpty())
+        lucheved::applyProgramScale(lucheved::parseScaleChoice(value).value_or(lucheved::ScaleChoice{}));
+}

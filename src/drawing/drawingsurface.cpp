@@ -1,14 +1,9 @@
 #include "drawingsurface.h"
 
 #include "fonts.h"
-#include "framepacer.h"
 #include "model/numberformat.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QMetaMethod>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -36,6 +31,14 @@ double clampFar(double v)
 QPoint pixelOf(const ScaleMap &map, double x, double y)
 {
     return QPoint(int(std::floor(clampFar(map.toPixelX(x)))), int(std::floor(clampFar(map.toPixelY(y)))));
+}
+
+// An opaque axis-parallel box covers exactly its pixels.
+void fillBox(QImage &image, const QRect &box, QRgb rgb)
+{
+    const QRect area = box.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)) + area.left(), area.width(), rgb);
 }
 
 } // namespace
@@ -96,18 +99,7 @@ void DrawingSurface::fitImage()
     m_stamps.forget();
     m_scale.setSize(size.width(), size.height());
     ++m_revision;
-}
-
-void DrawingSurface::fitPendingResize() const
-{
-    if (testAttribute(Qt::WA_PendingResizeEvent) && m_image.size() != interiorSize())
-        const_cast<DrawingSurface *>(this)->fitImage();
-}
-
-const QImage &DrawingSurface::image() const
-{
-    fitPendingResize();
-    return m_image;
+    fitScreen();
 }
 
 void DrawingSurface::setScale(double left, double top, double right, double bottom)
@@ -120,84 +112,6 @@ const ScaleMap &DrawingSurface::scale() const
 {
     fitPendingResize();
     return m_scale;
-}
-
-void DrawingSurface::touched(const QRect &pixels)
-{
-    ++m_revision;
-    if (!isVisible())
-        return;
-    const QRect area = pixels.intersected(m_image.rect());
-    if (area.isEmpty())
-        return;
-    const int columns = (m_image.width() + kTile - 1) / kTile;
-    const int rows = (m_image.height() + kTile - 1) / kTile;
-    if (m_tileColumns != columns || m_touchedTiles.size() != size_t(columns) * size_t(rows)) {
-        m_tileColumns = columns;
-        m_touchedTiles.assign(size_t(columns) * size_t(rows), 0);
-    }
-    for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
-        std::fill(m_touchedTiles.begin() + row * columns + area.left() / kTile,
-                  m_touchedTiles.begin() + row * columns + area.right() / kTile + 1, quint8(1));
-    if (!m_flushPending) {
-        m_flushPending = true;
-        const QRect first = area.translated(contents().topLeft());
-        if (FramePacer::request(this, [this] { flushTouched(); }))
-            // The frame goes out at once: asking for the first part now has the repaint request
-            // posted now, behind the flush, so the whole step is painted in the same round of
-            // events, not one round later.
-            update(first);
-    }
-}
-
-void DrawingSurface::flushTouched()
-{
-    m_flushPending = false;
-    if (m_tileColumns <= 0)
-        return;
-    // The touched tiles as a region in its own form: bands of one tile row, each a row of
-    // separate runs from left to right, a band equal to the one above it joined to that one.
-    const int columns = m_tileColumns;
-    const int rows = int(m_touchedTiles.size()) / columns;
-    const QRect image = m_image.rect();
-    QList<QRect> rects;
-    qsizetype bandStart = 0;   // the first rectangle of the last band
-    for (int row = 0; row < rows; ++row) {
-        const qsizetype start = rects.size();
-        const int top = row * kTile;
-        const int height = qMin(kTile, image.height() - top);
-        for (int column = 0; column < columns; ++column) {
-            if (!m_touchedTiles[size_t(row) * columns + column])
-                continue;
-            const int first = column;
-            while (column + 1 < columns && m_touchedTiles[size_t(row) * columns + column + 1])
-                ++column;
-            const int left = first * kTile;
-            const int right = qMin(image.width(), (column + 1) * kTile);
-            rects.append(QRect(left, top, right - left, height));
-        }
-        const qsizetype count = rects.size() - start;
-        if (count == 0)
-            continue;
-        const qsizetype previousCount = start - bandStart;
-        bool same = start > 0 && previousCount == count && rects.at(start - 1).bottom() + 1 == top;
-        for (qsizetype i = 0; same && i < count; ++i)
-            same = rects.at(bandStart + i).left() == rects.at(start + i).left()
-                   && rects.at(bandStart + i).right() == rects.at(start + i).right();
-        if (same) {
-            for (qsizetype i = 0; i < count; ++i)
-                rects[bandStart + i].setBottom(top + height - 1);
-            rects.resize(start);
-        } else {
-            bandStart = start;
-        }
-    }
-    std::fill(m_touchedTiles.begin(), m_touchedTiles.end(), quint8(0));
-    if (rects.isEmpty() || !isVisible())
-        return;
-    QRegion region;
-    region.setRects(rects.constData(), int(rects.size()));
-    update(region.translated(contents().topLeft()));
 }
 
 QRgb DrawingSurface::rgbOf(std::optional<ColorRef> colour) const
@@ -213,6 +127,22 @@ void DrawingSurface::clear()
         QPainter painter(&m_image);
         painter.drawImage(0, 0, m_picture);
     }
+    if (!m_screen.isNull()) {
+        m_screen.fill(toQRgb(m_backColour));
+        if (!m_picture.isNull()) {
+            if (m_sharpImage.isNull() && m_sharpPicture)
+                m_sharpImage = m_sharpPicture(m_ratio);
+            QPainter painter(&m_screen);
+            const QRectF target(0, 0, m_picture.width() * m_ratio, m_picture.height() * m_ratio);
+            if (!m_sharpImage.isNull()) {
+                painter.drawImage(QPointF(0, 0), m_sharpImage, QRectF(QPointF(0, 0), m_sharpImage.size()));
+            } else {
+                // No picture painted for this ratio: the design one enlarged smoothly, not in blocks.
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(target, m_picture);
+            }
+        }
+    }
     m_position = QPointF(0, 0);
     // Paced like every other drawing: a loop that clears each step is shown once a frame too.
     touched(m_image.rect());
@@ -227,6 +157,7 @@ void DrawingSurface::setBackColour(ColorRef colour)
 void DrawingSurface::setPicture(const QImage &picture, PictureAtRatio sharp)
 {
     m_sharpPicture = std::move(sharp);
+    m_sharpImage = QImage();
     m_picture = picture.convertToFormat(QImage::Format_RGB32);
     clear();
 }
@@ -234,6 +165,7 @@ void DrawingSurface::setPicture(const QImage &picture, PictureAtRatio sharp)
 void DrawingSurface::setPicture(const QImage &picture)
 {
     m_sharpPicture = nullptr;
+    m_sharpImage = QImage();
     m_picture = picture.convertToFormat(QImage::Format_RGB32);
     clear();
 }
@@ -251,6 +183,8 @@ void DrawingSurface::plot(double x, double y, std::optional<ColorRef> colour, bo
     if (m_penWidth <= 1) {
         if (m_image.rect().contains(p)) {
             reinterpret_cast<QRgb *>(m_image.scanLine(p.y()))[p.x()] = rgb;
+            if (!m_screen.isNull())
+                fillBox(m_screen, screenRect(QRect(p, QSize(1, 1))), rgb);
             touched(QRect(p, QSize(1, 1)));
         }
         return;
@@ -260,7 +194,7 @@ void DrawingSurface::plot(double x, double y, std::optional<ColorRef> colour, bo
     const QRect box(p.x() - (w - 1) / 2, p.y() - (w - 1) / 2, w, w);
     if (!box.intersects(m_image.rect()))
         return;
-    paintShape(shapeKey('p', box.x(), box.y(), w), {box.adjusted(-2, -2, 2, 2)}, rgb,
+    paintShape(shapeKey('p', box.x(), box.y(), w), {box.adjusted(-2, -2, 2, 2)}, rgb, false,
                [box](QPainter &painter, const QColor &c) {
                    painter.setPen(Qt::NoPen);
                    painter.setBrush(c);
@@ -286,9 +220,9 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
         const QRect box = QRect(a, b).normalized().intersected(m_image.rect());
         if (box.isEmpty())
             return;
-        // An opaque axis-parallel box covers exactly its pixels.
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb *>(m_image.scanLine(y)) + box.left(), box.width(), rgb);
+        fillBox(m_image, box, rgb);
+        if (!m_screen.isNull())
+            fillBox(m_screen, screenRect(box), rgb);
         touched(box);
         return;
     }
@@ -296,7 +230,7 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
     if (!bounds.intersects(m_image.rect()))
         return;
     const int width = m_penWidth;
-    paintShape(shapeKey('l', a.x(), a.y(), b.x(), b.y(), width), {bounds.adjusted(-2, -2, 2, 2)}, rgb,
+    paintShape(shapeKey('l', a.x(), a.y(), b.x(), b.y(), width), {bounds.adjusted(-2, -2, 2, 2)}, rgb, width % 2 == 1,
                [a, b, width](QPainter &painter, const QColor &c) {
                    QPen pen{c};
                    pen.setWidth(width);
@@ -328,7 +262,7 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
     const QRgb rgb = rgbOf(colour);
     if (!start || !end) {
         const PixelStamps::Reach reach = PixelStamps::arcReach(box, width);
-        paintShape(shapeKey('o', box.x(), box.y(), box.width(), box.height(), width), reach, rgb,
+        paintShape(shapeKey('o', box.x(), box.y(), box.width(), box.height(), width), reach, rgb, width % 2 == 1,
                    [box, width](QPainter &painter, const QColor &c) {
                        QPen pen{c};
                        pen.setWidth(width);
@@ -351,6 +285,7 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
         const int span16 = int(std::lround(span * 180.0 / kPi * 16.0));
         const PixelStamps::Reach reach = PixelStamps::arcReach(box, width, from16, span16);
         paintShape(shapeKey('a', box.x(), box.y(), box.width(), box.height(), width, from16, span16), reach, rgb,
+                   width % 2 == 1,
                    [box, width, from16, span16](QPainter &painter, const QColor &c) {
                        QPen pen{c};
                        pen.setWidth(width);
@@ -431,7 +366,7 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
         const QRect reach = box.adjusted(-height, -height, height, height);
         ShapeKey key = shapeKey('t', font.pixelSize(), baseline.x(), baseline.y());
         key.text = text;
-        paintShape(key, {reach}, rgbOf(std::nullopt), [&font, baseline, &text](QPainter &painter, const QColor &c) {
+        paintShape(key, {reach}, rgbOf(std::nullopt), false, [&font, baseline, &text](QPainter &painter, const QColor &c) {
             painter.setFont(font);
             painter.setPen(c);
             painter.drawText(baseline, text);
@@ -447,8 +382,11 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
 }
 
 template <typename Paint>
-void DrawingSurface::paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, const Paint &paint)
+void DrawingSurface::paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred,
+                                const Paint &paint)
 {
+    if (!m_screen.isNull())
+        paintOnScreen(key, reach, rgb, centred, paint);
     PixelStamps::Fill done = m_stamps.fill(m_image, key, rgb);
     if (done == PixelStamps::Fill::Unknown) {
         m_stamps.learn(m_image.size(), key, reach, paint);
@@ -485,91 +423,6 @@ const QFontMetrics &DrawingSurface::textMetrics()
 {
     textFont();
     return *m_textMetrics;
-}
-
-void DrawingSurface::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-    const QRect interior(contentsRect().topLeft(), m_image.size());
-    // Only the touched rectangles are copied, not their bounding box: a step of diagonal rays
-    // touches little of the picture but spans most of it.
-    for (const QRect &touched : event->region()) {
-        const QRect dirty = touched.intersected(interior);
-        if (!dirty.isEmpty())
-            painter.drawImage(dirty.topLeft(), m_image, dirty.translated(-interior.topLeft()));
-    }
-    if (m_border > 0 && !interior.contains(event->rect())) {
-        // A sunken frame: dark above and left, light below and right.
-        const QRect r = rect();
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawLine(r.left(), r.top(), r.right(), r.top());
-        painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-        painter.setPen(QColor(64, 64, 64));
-        painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-        painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-        painter.setPen(QColor(212, 208, 200));
-        painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-        painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
-    }
-    if (hasFocus()) {
-        // The keyboard focus: a dotted frame on screen only, never in the picture itself.
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
-    }
-}
-
-QPointF DrawingSurface::toUser(const QPointF &widgetPos) const
-{
-    // A press is reported at the centre of the pressed pixel: reading the colour back at that
-    // point always finds the pixel under the mouse, never its neighbour by a rounding error.
-    const QPoint origin = contentsRect().topLeft();
-    return m_scale.fromPixel(std::floor(widgetPos.x()) - origin.x() + 0.5, std::floor(widgetPos.y()) - origin.y() + 0.5);
-}
-
-void DrawingSurface::mousePressEvent(QMouseEvent *event)
-{
-    const QPointF p = toUser(event->position());
-    m_pressedInside = true;
-    emit mouseDown(event->button(), event->modifiers(), p.x(), p.y());
-    event->accept();
-}
-
-void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
-{
-    const QPointF p = toUser(event->position());
-    emit mouseUp(event->button(), event->modifiers(), p.x(), p.y());
-    if (m_pressedInside && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    m_pressedInside = false;
-    event->accept();
-}
-
-bool DrawingSurface::answersClick() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::clicked));
-}
-
-void DrawingSurface::keyPressEvent(QKeyEvent *event)
-{
-    const bool clickKey = event->modifiers() == Qt::NoModifier
-                          && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
-                              || event->key() == Qt::Key_Enter);
-    if (clickKey && isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::clicked))) {
-        event->accept();
-        emit clicked();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void DrawingSurface::mouseMoveEvent(QMouseEvent *event)
-{
-    const QPointF p = toUser(event->position());
-    emit mouseMove(event->buttons(), event->modifiers(), p.x(), p.y());
-    event->accept();
 }
 
 } // namespace lucheved

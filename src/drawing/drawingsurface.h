@@ -112,8 +112,13 @@ public:
     // step that finds it as it left it knows nobody has drawn over it.
     quint64 revision() const { return m_revision; }
 
-    // What is drawn (the interior, one image pixel per screen pixel).
+    // What is drawn, in design pixels (the interior, one image pixel per pixel of the design):
+    // what pixelAt reads, at every scale.
     const QImage &image() const;
+    // What the screen shows: at a device pixel ratio above 1 the same drawing painted afresh at
+    // device resolution (its size the interior's times the ratio); at 1 the design image itself.
+    const QImage &screenImage() const;
+    qreal screenRatio() const { return m_ratio; }
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
@@ -123,6 +128,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -136,6 +142,16 @@ private:
     // The one case a reading fits the image: a hidden surface resized since it was last drawn on,
     // whose resize event Qt still holds back until it is shown.
     void fitPendingResize() const;
+    // Sizes the device image to the interior at the screen's ratio; a surface moved to a screen
+    // of another ratio starts from its design image enlarged until it is next cleared.
+    void fitScreen();
+    // Draws a primitive on the device image too, in design coordinates through a scaled painter.
+    // centred: a pen of odd width, which aliased painting centres on the middle of a design
+    // pixel (a line at x = 3 one pixel wide covers pixel 3); so must the device image.
+    void paintOnScreen(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred,
+                       const PixelStamps::Painting &paint);
+    // The device pixels of a box of design pixels.
+    QRect screenRect(const QRect &design) const;
     void touched(const QRect &pixels);
     // Asks for the repaint of the tiles touched since the last call, as one region; called at
     // most once per display frame (FramePacer).
@@ -146,7 +162,7 @@ private:
                  std::optional<double> start, std::optional<double> end);
     // Draws a primitive through its stamp, or with QPainter where it has none.
     template <typename Paint>
-    void paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, const Paint &paint);
+    void paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred, const Paint &paint);
     // The drawing font of the current size and its measures, made once per size.
     const QFont &textFont();
     const QFontMetrics &textMetrics();
@@ -164,6 +180,11 @@ private:
     bool m_pressedInside = false;
     quint64 m_revision = 0;
     PixelStamps m_stamps;
+    // The screen's copy at device resolution (null at a ratio of 1), with its own stamps.
+    QImage m_screen;
+    PixelStamps m_screenStamps;
+    qreal m_ratio = 1.0;
+    QImage m_sharpImage;   // m_sharpPicture at m_ratio, painted once
     double m_textFontSize = -1.0;
     std::optional<QFont> m_textFont;
     std::optional<QFontMetrics> m_textMetrics;

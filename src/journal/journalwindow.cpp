@@ -250,7 +250,12 @@ JournalWindow::JournalWindow(QWidget *parent)
     connect(save, &QPushButton::clicked, this, &JournalWindow::saveCsvClick);
     connect(m_table, &QTableView::doubleClicked, this, &JournalWindow::openItems);
 
-    resize(1100, 760);
+    // At a large scale the view would be larger than the screen: it takes what there is (its
+    // table scrolls), leaving room for the frame the desktop draws.
+    QSize size(1100, 760);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(10, 40));
+    resize(size);
 }
 
 void JournalWindow::setReadHookForTests(std::function<void()> hook)

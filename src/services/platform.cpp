@@ -12,6 +12,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -229,6 +232,22 @@ QString SystemPlatform::chooseFile(QWidget *parent)
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
+}
+
+bool SystemPlatform::confirm(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void SystemPlatform::startAnew(const QStringList &arguments)
+{
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
 }
 
 QString SystemPlatform::promptSecret(QWidget *parent, const QString &title, const QString &text)

@@ -35,6 +35,10 @@ public:
     // The file-save dialog offering suggestedName (a file name, or a path) and one kind of file,
     // e.g. "Таблица CSV (*.csv)"; asks before writing over a file; "" on Cancel.
     virtual QString chooseSaveFile(QWidget *parent, const QString &suggestedName, const QString &filter) = 0;
+    // A question with the buttons "Да" and "Нет"; true for "Да", false for "Нет" or Escape.
+    virtual bool confirm(QWidget *parent, const QString &title, const QString &text) = 0;
+    // Starts the program anew with the given arguments (this run then quits on its own).
+    virtual void startAnew(const QStringList &arguments) = 0;
     // Opens a chosen file with the desktop's default program for it.
     virtual void openWithDefaultApplication(const QString &path) = 0;
     virtual QDate today() = 0;
@@ -64,6 +68,8 @@ public:
     QString chooseFile(QWidget *parent) override;
     QString promptSecret(QWidget *parent, const QString &title, const QString &text) override;
     QString chooseSaveFile(QWidget *parent, const QString &suggestedName, const QString &filter) override;
+    bool confirm(QWidget *parent, const QString &title, const QString &text) override;
+    void startAnew(const QStringList &arguments) override;
     void openWithDefaultApplication(const QString &path) override;
     QDate today() override;
     double random() override;

@@ -5,6 +5,7 @@
 #include "journal/journal.h"
 #include "journal/journalwindow.h"
 #include "services/warmup.h"
+#include "services/programscale.h"
 #include "shell/windowregistry.h"
 
 #include <QApplication>
@@ -30,7 +31,17 @@ public:
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             // The window's name only: no number, so nothing here depends on the locale.
-            std::fputs(qPrintable(QStringLiteral("lucheved: %1 shown\n").arg(watched->objectName())), stdout);
+            QString line = QStringLiteral("lucheved: %1 shown").arg(watched->objectName());
+            // LUCHEVED_EXIT_WHEN_SHOWN=size: also the scale and the window's size in screen pixels.
+            if (qgetenv("LUCHEVED_EXIT_WHEN_SHOWN") == "size") {
+                const auto *w = static_cast<QWidget *>(watched);
+                const qreal ratio = w->devicePixelRatioF();
+                line += QStringLiteral(" at %1 %, %2 x %3 pixels")
+                            .arg(currentScalePercent())
+                            .arg(qRound(w->width() * ratio))
+                            .arg(qRound(w->height() * ratio));
+            }
+            std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, [] { WindowRegistry::get().quit(); });
         }

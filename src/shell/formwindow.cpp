@@ -6,6 +6,7 @@
 #include "model/windowtitles.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMetaMethod>
@@ -25,6 +26,9 @@ FormWindow::FormWindow(const QString &name, int clientWidth, int clientHeight)
     // Smaller than designed, controls ("Выход" among them) would go out of reach.
     setMinimumSize(clientWidth, clientHeight);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // No maximise button: the program's scale makes the windows large (see changeEvent).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     // The picture of the window that lab work 6 asks the pupil to keep, in one key.
     for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::Key_F12)}) {
@@ -107,6 +111,19 @@ ClickableImage *FormWindow::addMarkPicture(const char *name, int x, int y, QWidg
     image->setToolTip(QStringLiteral("О программе"));
     connect(image, &ClickableImage::clicked, this, [] { WindowRegistry::get().show(QStringLiteral("Form11")); });
     return image;
+}
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // Asked for by a desktop key or a double click on the title: back to its own size, later,
+        // since the desktop is still carrying out the change.
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        });
+    }
 }
 
 void FormWindow::mousePressEvent(QMouseEvent *event)

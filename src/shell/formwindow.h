@@ -55,6 +55,9 @@ protected:
     // only because the first click hid the button under it.
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A window is laid out at its design size times the program's scale: maximised, its controls
+    // would stand in a corner of an empty frame, so it is given back its own size.
+    void changeEvent(QEvent *event) override;
 
 private:
     // Where a snapshot went, in the window's line.

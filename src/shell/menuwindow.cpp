@@ -1,5 +1,7 @@
 #include "menuwindow.h"
 
+#include "shell/scalekeys.h"
+
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
 #include "journal/journalwindow.h"
@@ -100,6 +102,7 @@ MenuWindow::MenuWindow()
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) { picture1MouseDown(button, x, y); });
 
     // Ctrl+J: the teacher's view of the class journal, behind the master code.
+    installScaleKeys(this);
     auto *journal = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
     journal->setObjectName(QStringLiteral("journalShortcut"));
     connect(journal, &QShortcut::activated, this, [this] { openJournal(this); });

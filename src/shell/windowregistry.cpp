@@ -50,6 +50,15 @@ QWidget *WindowRegistry::instance(const QString &name)
     return slot.data();
 }
 
+QStringList WindowRegistry::createdWindows() const
+{
+    QStringList names;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
+        if (it.value())
+            names.append(it.key());
+    return names;
+}
+
 void WindowRegistry::placeOnMenuScreen(QWidget *w)
 {
     // The screen the menu is on: a pupil looks there for whatever the menu opens.

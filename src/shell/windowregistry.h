@@ -37,6 +37,8 @@ public:
 
     // What quit does after hiding the windows; the program's is QCoreApplication::exit(0).
     void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
+    // The names of the windows created so far (touched by any code), in name order.
+    QStringList createdWindows() const;
     // Destroys every window and clears the quitting state (tests start each case afresh;
     // the program calls it once its event loop has ended).
     void reset();

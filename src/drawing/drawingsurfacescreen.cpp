@@ -1,0 +1,296 @@
+// The screen's side of the drawing surface: the copy at device resolution that a screen at
+// 125-300 % shows, the repaints of what a step touched, and the presses read in user coordinates.
+
+#include "drawingsurface.h"
+
+#include "framepacer.h"
+
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lucheved {
+
+void DrawingSurface::fitScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!(ratio > 1.0)) {
+        if (!m_screen.isNull()) {
+            m_screen = QImage();
+            m_screenStamps.forget();
+            m_sharpImage = QImage();
+        }
+        m_ratio = 1.0;
+        return;
+    }
+    const QSize size(int(std::ceil(m_image.width() * ratio)), int(std::ceil(m_image.height() * ratio)));
+    if (m_screen.size() == size && m_ratio == ratio)
+        return;
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(toQRgb(m_backColour));
+    {
+        QPainter painter(&grown);
+        if (!m_screen.isNull() && m_ratio == ratio)
+            painter.drawImage(0, 0, m_screen);   // resized: what is drawn stays
+        else   // another ratio: the design picture enlarged, until the next clear draws afresh
+            painter.drawImage(QRectF(0, 0, m_image.width() * ratio, m_image.height() * ratio), m_image);
+    }
+    if (m_ratio != ratio)
+        m_sharpImage = QImage();
+    m_screen = grown;
+    m_screenStamps.forget();
+    m_ratio = ratio;
+}
+
+const QImage &DrawingSurface::screenImage() const
+{
+    fitPendingResize();
+    return m_screen.isNull() ? m_image : m_screen;
+}
+
+void DrawingSurface::showEvent(QShowEvent *event)
+{
+    // A surface created before its window knew its screen learns the ratio here.
+    if (devicePixelRatioF() != (m_screen.isNull() ? 1.0 : m_ratio))
+        fitScreen();
+    QWidget::showEvent(event);
+}
+
+void DrawingSurface::fitPendingResize() const
+{
+    if (testAttribute(Qt::WA_PendingResizeEvent) && m_image.size() != interiorSize())
+        const_cast<DrawingSurface *>(this)->fitImage();
+}
+
+const QImage &DrawingSurface::image() const
+{
+    fitPendingResize();
+    return m_image;
+}
+
+void DrawingSurface::touched(const QRect &pixels)
+{
+    ++m_revision;
+    if (!isVisible())
+        return;
+    const QRect area = pixels.intersected(m_image.rect());
+    if (area.isEmpty())
+        return;
+    const int columns = (m_image.width() + kTile - 1) / kTile;
+    const int rows = (m_image.height() + kTile - 1) / kTile;
+    if (m_tileColumns != columns || m_touchedTiles.size() != size_t(columns) * size_t(rows)) {
+        m_tileColumns = columns;
+        m_touchedTiles.assign(size_t(columns) * size_t(rows), 0);
+    }
+    for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
+        std::fill(m_touchedTiles.begin() + row * columns + area.left() / kTile,
+                  m_touchedTiles.begin() + row * columns + area.right() / kTile + 1, quint8(1));
+    if (!m_flushPending) {
+        m_flushPending = true;
+        const QRect first = area.translated(contents().topLeft());
+        if (FramePacer::request(this, [this] { flushTouched(); }))
+            // The frame goes out at once: asking for the first part now has the repaint request
+            // posted now, behind the flush, so the whole step is painted in the same round of
+            // events, not one round later.
+            update(first);
+    }
+}
+
+void DrawingSurface::flushTouched()
+{
+    m_flushPending = false;
+    if (m_tileColumns <= 0)
+        return;
+    // The touched tiles as a region in its own form: bands of one tile row, each a row of
+    // separate runs from left to right, a band equal to the one above it joined to that one.
+    const int columns = m_tileColumns;
+    const int rows = int(m_touchedTiles.size()) / columns;
+    const QRect image = m_image.rect();
+    QList<QRect> rects;
+    qsizetype bandStart = 0;   // the first rectangle of the last band
+    for (int row = 0; row < rows; ++row) {
+        const qsizetype start = rects.size();
+        const int top = row * kTile;
+        const int height = qMin(kTile, image.height() - top);
+        for (int column = 0; column < columns; ++column) {
+            if (!m_touchedTiles[size_t(row) * columns + column])
+                continue;
+            const int first = column;
+            while (column + 1 < columns && m_touchedTiles[size_t(row) * columns + column + 1])
+                ++column;
+            const int left = first * kTile;
+            const int right = qMin(image.width(), (column + 1) * kTile);
+            rects.append(QRect(left, top, right - left, height));
+        }
+        const qsizetype count = rects.size() - start;
+        if (count == 0)
+            continue;
+        const qsizetype previousCount = start - bandStart;
+        bool same = start > 0 && previousCount == count && rects.at(start - 1).bottom() + 1 == top;
+        for (qsizetype i = 0; same && i < count; ++i)
+            same = rects.at(bandStart + i).left() == rects.at(start + i).left()
+                   && rects.at(bandStart + i).right() == rects.at(start + i).right();
+        if (same) {
+            for (qsizetype i = 0; i < count; ++i)
+                rects[bandStart + i].setBottom(top + height - 1);
+            rects.resize(start);
+        } else {
+            bandStart = start;
+        }
+    }
+    std::fill(m_touchedTiles.begin(), m_touchedTiles.end(), quint8(0));
+    if (rects.isEmpty() || !isVisible())
+        return;
+    QRegion region;
+    region.setRects(rects.constData(), int(rects.size()));
+    update(region.translated(contents().topLeft()));
+}
+
+void DrawingSurface::paintOnScreen(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred,
+                                   const PixelStamps::Painting &paint)
+{
+    if (m_screen.isNull())
+        return;
+    const qreal r = m_ratio;
+    const double shift = centred ? 0.5 : 0.0;
+    // The reach in device pixels, a device pixel of rounding to spare on every side.
+    const int spare = int(std::ceil(r)) + 1;
+    const QRect box(int(std::floor((reach.box.left() + shift) * r)) - spare,
+                    int(std::floor((reach.box.top() + shift) * r)) - spare,
+                    int(std::ceil(reach.box.width() * r)) + 2 * spare, int(std::ceil(reach.box.height() * r)) + 2 * spare);
+    PixelStamps::Reach deviceReach(box);
+    if (reach.centreX) {
+        deviceReach = PixelStamps::Reach(box, (*reach.centreX + shift) * r, (*reach.centreY + shift) * r,
+                                         std::max(0.0, reach.innerRadius * r - spare), reach.outerRadius * r + spare);
+    }
+    const auto scaled = [&paint, r, shift](QPainter &painter, const QColor &c) {
+        painter.scale(r, r);
+        painter.translate(shift, shift);
+        paint(painter, c);
+    };
+    PixelStamps::Fill done = m_screenStamps.fill(m_screen, key, rgb);
+    if (done == PixelStamps::Fill::Unknown) {
+        m_screenStamps.learn(m_screen.size(), key, deviceReach, scaled);
+        done = m_screenStamps.fill(m_screen, key, rgb);
+    }
+    if (done == PixelStamps::Fill::Done)
+        return;
+    QPainter painter(&m_screen);
+    scaled(painter, QColor(rgb));
+}
+
+QRect DrawingSurface::screenRect(const QRect &design) const
+{
+    const qreal r = m_ratio;
+    const int left = int(std::floor(design.left() * r));
+    const int top = int(std::floor(design.top() * r));
+    return QRect(QPoint(left, top), QPoint(int(std::floor((design.right() + 1) * r)) - 1,
+                                           int(std::floor((design.bottom() + 1) * r)) - 1));
+}
+
+void DrawingSurface::paintEvent(QPaintEvent *event)
+{
+    if (devicePixelRatioF() != (m_screen.isNull() ? 1.0 : m_ratio)) {
+        // Moved to a screen of another ratio: drawn afresh in the image of that ratio.
+        fitScreen();
+        ++m_revision;
+    }
+    QPainter painter(this);
+    const QRect interior(contentsRect().topLeft(), m_image.size());
+    // Only the touched rectangles are copied, not their bounding box: a step of diagonal rays
+    // touches little of the picture but spans most of it.
+    for (const QRect &touched : event->region()) {
+        const QRect dirty = touched.intersected(interior);
+        if (dirty.isEmpty())
+            continue;
+        const QRect source = dirty.translated(-interior.topLeft());
+        if (m_screen.isNull()) {
+            painter.drawImage(dirty.topLeft(), m_image, source);
+        } else {
+            // The device pixels of the same part, one to one.
+            const QRectF from(source.x() * m_ratio, source.y() * m_ratio, source.width() * m_ratio,
+                              source.height() * m_ratio);
+            painter.drawImage(QRectF(dirty), m_screen, from);
+        }
+    }
+    if (m_border > 0 && !interior.contains(event->rect())) {
+        // A sunken frame: dark above and left, light below and right.
+        const QRect r = rect();
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawLine(r.left(), r.top(), r.right(), r.top());
+        painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        painter.setPen(QColor(212, 208, 200));
+        painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+    if (hasFocus()) {
+        // The keyboard focus: a dotted frame on screen only, never in the picture itself.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
+    }
+}
+
+QPointF DrawingSurface::toUser(const QPointF &widgetPos) const
+{
+    // A press is reported at the centre of the pressed pixel: reading the colour back at that
+    // point always finds the pixel under the mouse, never its neighbour by a rounding error.
+    const QPoint origin = contentsRect().topLeft();
+    return m_scale.fromPixel(std::floor(widgetPos.x()) - origin.x() + 0.5, std::floor(widgetPos.y()) - origin.y() + 0.5);
+}
+
+void DrawingSurface::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF p = toUser(event->position());
+    m_pressedInside = true;
+    emit mouseDown(event->button(), event->modifiers(), p.x(), p.y());
+    event->accept();
+}
+
+void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF p = toUser(event->position());
+    emit mouseUp(event->button(), event->modifiers(), p.x(), p.y());
+    if (m_pressedInside && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    m_pressedInside = false;
+    event->accept();
+}
+
+bool DrawingSurface::answersClick() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::clicked));
+}
+
+void DrawingSurface::keyPressEvent(QKeyEvent *event)
+{
+    const bool clickKey = event->modifiers() == Qt::NoModifier
+                          && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                              || event->key() == Qt::Key_Enter);
+    if (clickKey && isSignalConnected(QMetaMethod::fromSignal(&DrawingSurface::clicked))) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DrawingSurface::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF p = toUser(event->position());
+    emit mouseMove(event->buttons(), event->modifiers(), p.x(), p.y());
+    event->accept();
+}
+
+} // namespace lucheved

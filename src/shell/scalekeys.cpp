@@ -1,0 +1,90 @@
+#include "scalekeys.h"
+
+#include "services/platform.h"
+#include "services/programscale.h"
+#include "shell/formwindow.h"
+#include "shell/windowregistry.h"
+
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace lucheved {
+
+namespace {
+
+// The arguments of this run without --scale: the new setting decides the scale of the next.
+QStringList argumentsWithoutScale()
+{
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (int i = 0; i < arguments.size();) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--scale") || a == QLatin1String("-scale"))
+            arguments.remove(i, qMin(qsizetype(2), arguments.size() - i));
+        else if (a.startsWith(QLatin1String("--scale=")))
+            arguments.remove(i);
+        else
+            ++i;
+    }
+    return arguments;
+}
+
+QString percentText(int percent)
+{
+    return QString::number(percent) + QStringLiteral(" %");
+}
+
+} // namespace
+
+void changeScale(FormWindow *menu, int direction)
+{
+    const ScaleChoice kept = scaleSetting();
+    const int fit = fitScaleForScreen();
+    ScaleChoice next;
+    if (direction != 0) {
+        // A step from what the next start would show: pressed twice, two steps.
+        const int from = kept.fit ? fit : kept.percent;
+        next = ScaleChoice{false, stepScale(from, direction)};
+    }
+    setScaleSetting(next);
+    const int percent = next.fit ? fit : next.percent;
+    const QString what = next.fit ? QStringLiteral("Масштаб по размеру экрана: ") + percentText(percent)
+                                  : QStringLiteral("Масштаб ") + percentText(percent);
+    if (percent == currentScalePercent()) {
+        menu->showNotice(what + QStringLiteral(" — как сейчас."));
+        return;
+    }
+    menu->showNotice(what + QStringLiteral(" — со следующего запуска программы."));
+    if (WindowRegistry::get().createdWindows() != QStringList{QStringLiteral("Form3")})
+        return;
+    if (Platform::current().confirm(menu, QStringLiteral("Масштаб"),
+                                    QStringLiteral("Запустить программу заново сейчас, в масштабе ") + percentText(percent)
+                                        + QStringLiteral("?"))) {
+        Platform::current().startAnew(argumentsWithoutScale());
+        WindowRegistry::get().quit();
+    }
+}
+
+void installScaleKeys(FormWindow *menu)
+{
+    const struct {
+        QKeyCombination key;
+        int direction;
+    } keys[] = {
+        {Qt::CTRL | Qt::Key_Plus, 1},
+        {Qt::CTRL | Qt::Key_Equal, 1},   // the key of "+" without Shift
+        {QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus), 1},
+        {Qt::CTRL | Qt::Key_Minus, -1},
+        {QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus), -1},
+        {Qt::CTRL | Qt::Key_0, 0},
+        {QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0), 0},
+    };
+    for (const auto &k : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(k.key), menu);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int direction = k.direction;
+        QObject::connect(shortcut, &QShortcut::activated, menu, [menu, direction] { changeScale(menu, direction); });
+    }
+}
+
+} // namespace lucheved

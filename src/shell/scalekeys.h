@@ -1,0 +1,17 @@
+#pragma once
+// The teacher's keys for the program's scale in the menu window: Ctrl+Плюс a step larger,
+// Ctrl+Минус a step smaller, Ctrl+0 back to the largest that fits the screen.
+
+#include "model/viewscale.h"
+
+namespace lucheved {
+
+class FormWindow;
+
+void installScaleKeys(FormWindow *menu);
+// What the keys do: direction +1, -1, or 0 for fit. The toolkit takes a scale only at start, so
+// the choice is kept for the next start and the menu says so in one line; while no window but the
+// menu has been opened (no pupil's work can be lost) it offers to start the program anew at once.
+void changeScale(FormWindow *menu, int direction);
+
+} // namespace lucheved

@@ -1,0 +1,379 @@
+// The program's scale: the fit rule, the teacher's choice, and the drawings at device resolution.
+// This test runs at 100 % and once more with the toolkit at 200 % (tst_scale_200): what a pupil
+// reads back from a drawing must be the same at both.
+
+#include "drawing/colorref.h"
+#include "drawing/drawingsurface.h"
+#include "model/viewscale.h"
+#include "services/programscale.h"
+#include "shell/formwindow.h"
+#include "shell/scalekeys.h"
+#include "shell/windowregistry.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
+
+using namespace lucheved;
+using namespace lucheved::test;
+
+Q_DECLARE_METATYPE(lucheved::ScaleChoice)
+
+namespace {
+
+qreal screenRatio()
+{
+    return qApp->devicePixelRatio();
+}
+
+int countColour(const QImage &image, ColorRef colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += fromQRgb(image.pixel(x, y)) == colour;
+    return n;
+}
+
+// A shown 400 × 200 surface, one user unit a pixel, y up from -100 to 100.
+struct Surface
+{
+    DrawingSurface s;
+    Surface()
+    {
+        s.resize(400, 200);
+        s.setBackColour(colours::White);
+        s.setScale(0, 100, 400, -100);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        s.clear();
+    }
+};
+
+} // namespace
+
+class TstScale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().remove(QStringLiteral("view/scale")); }
+
+    void fitRule_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << 100;
+        QTest::newRow("1024 x 768, panel") << QSize(1024, 740) << 100;
+        QTest::newRow("800 x 600 (too small: still 100)") << QSize(800, 600) << 100;
+        QTest::newRow("1366 x 768: width allows 125, height not") << QSize(1366, 768) << 100;
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 125;
+        QTest::newRow("1600 x 900") << QSize(1600, 900) << 125;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 175;
+        QTest::newRow("1920 x 1080, panel of 40") << QSize(1920, 1040) << 150;
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << 225;
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 300;
+        QTest::newRow("7680 x 4320 (never above 300)") << QSize(7680, 4320) << 300;
+        QTest::newRow("a portrait screen 1080 x 1920") << QSize(1080, 1920) << 100;
+    }
+    void fitRule()
+    {
+        QFETCH(QSize, available);
+        QFETCH(int, percent);
+        QCOMPARE(fitScale(available), percent);
+        // The rule itself: the chosen step fits, the next one does not (or there is none).
+        const QSize frame = windowFrameAllowance();
+        const QSize design = largestWindowDesignSize();
+        auto fits = [&](int p) {
+            return int(std::ceil(design.width() * p / 100.0)) + frame.width() <= available.width()
+                   && int(std::ceil(design.height() * p / 100.0)) + frame.height() <= available.height();
+        };
+        if (percent > kSmallestScale)
+            QVERIFY(fits(percent));
+        if (percent < kLargestScale)
+            QVERIFY(!fits(percent + kScaleStep));
+    }
+
+    void theFitIsForTheLargestWindow()
+    {
+        // Every one of the fourteen windows, as built: the widest and the tallest give the fit.
+        freshProgram();
+        QSize largest;
+        for (const QString &name : WindowRegistry::windowNames()) {
+            QWidget *w = WindowRegistry::get().instance(name);
+            QVERIFY(w);
+            largest = largest.expandedTo(w->size());
+        }
+        QCOMPARE(largest, largestWindowDesignSize());
+    }
+
+    void scaleChoices_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("fit") << "fit" << true << true << 0;
+        QTest::newRow("Fit, blanks") << " Fit " << true << true << 0;
+        QTest::newRow("175") << "175" << true << false << 175;
+        QTest::newRow("175%") << "175%" << true << false << 175;
+        QTest::newRow("175 %") << "175 %" << true << false << 175;
+        QTest::newRow("130 to the nearest step") << "130" << true << false << 125;
+        QTest::newRow("140 to the nearest step") << "140" << true << false << 150;
+        QTest::newRow("50 to the smallest") << "50" << true << false << 100;
+        QTest::newRow("1000 to the largest") << "1000" << true << false << 300;
+        QTest::newRow("a word") << "большой" << false << false << 0;
+        QTest::newRow("empty") << "" << false << false << 0;
+        QTest::newRow("negative") << "-200" << false << false << 0;
+        QTest::newRow("nan") << "nan" << false << false << 0;
+    }
+    void scaleChoices()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(bool, fit);
+        QFETCH(int, percent);
+        const std::optional<ScaleChoice> choice = parseScaleChoice(text);
+        QCOMPARE(choice.has_value(), valid);
+        if (!valid)
+            return;
+        QCOMPARE(choice->fit, fit);
+        if (!fit)
+            QCOMPARE(choice->percent, percent);
+        // Kept in the settings and read back as the same choice.
+        QCOMPARE(parseScaleChoice(scaleChoiceText(*choice)), choice);
+    }
+
+    void steps()
+    {
+        QCOMPARE(stepScale(100, 1), 125);
+        QCOMPARE(stepScale(300, 1), 300);
+        QCOMPARE(stepScale(100, -1), 100);
+        QCOMPARE(stepScale(175, -1), 150);
+        QCOMPARE(stepScale(160, 1), 175);   // from the nearest step
+    }
+
+    // --- at device resolution ---
+
+    void aSurfaceIsGrabbedAtTheRatio()
+    {
+        Surface f;
+        const qreal r = screenRatio();
+        const QPixmap grabbed = f.s.grab();
+        QCOMPARE(grabbed.devicePixelRatio(), r);
+        QCOMPARE(grabbed.size(), QSize(qRound(400 * r), qRound(200 * r)));
+        QCOMPARE(f.s.screenImage().size(), grabbed.size());
+        // The design image, which every reading uses, keeps the design size.
+        QCOMPARE(f.s.image().size(), QSize(400, 200));
+    }
+
+    void aDesignedLineIsRatioPixelsWide_data()
+    {
+        QTest::addColumn<int>("pen");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("one pixel, vertical") << 1 << true;
+        QTest::newRow("one pixel, horizontal") << 1 << false;
+        QTest::newRow("two pixels, vertical") << 2 << true;
+        QTest::newRow("three pixels, horizontal") << 3 << false;
+    }
+    void aDesignedLineIsRatioPixelsWide()
+    {
+        QFETCH(int, pen);
+        QFETCH(bool, vertical);
+        Surface f;
+        const int r = qRound(screenRatio());
+        f.s.setPenWidth(pen);
+        // Design column 137 (x = 137.4), or design row 60 (y = 39.6).
+        if (vertical) {
+            f.s.setPosition(137.4, 80);
+            f.s.line(0, 0, 137.4, -80, false, colours::Red);
+        } else {
+            f.s.setPosition(50, 39.6);
+            f.s.line(0, 0, 350, 39.6, false, colours::Red);
+        }
+        // Across the line in the middle of its length: which design pixels, which device pixels.
+        auto covered = [vertical](const QImage &image, int ratio) {
+            QList<int> at;
+            const int across = vertical ? image.width() : image.height();
+            for (int i = 0; i < across; ++i) {
+                const QRgb c = vertical ? image.pixel(i, 100 * ratio) : image.pixel(200 * ratio, i);
+                if (fromQRgb(c) == colours::Red)
+                    at.append(i);
+            }
+            return at;
+        };
+        const QList<int> design = covered(f.s.image(), 1);
+        const QList<int> shown = covered(f.s.grab().toImage(), r);
+        QCOMPARE(design.size(), pen);
+        QVERIFY(design.contains(vertical ? 137 : 60));
+        // As many device pixels as the scale says, exactly under the design pixels.
+        QCOMPARE(shown.size(), pen * r);
+        QCOMPARE(shown.first(), design.first() * r);
+        QCOMPARE(shown.last(), (design.last() + 1) * r - 1);
+    }
+
+    void textIsDrawnAtDeviceResolution()
+    {
+        Surface f;
+        const int r = qRound(screenRatio());
+        f.s.setForeColour(colours::Black);
+        f.s.setFontSize(12);
+        f.s.setPosition(20, 60);
+        f.s.printText({QStringLiteral("Длина волны 0,55 мкм")});
+        const int designInk = countColour(f.s.image(), colours::Black);
+        const QImage shown = f.s.screenImage();
+        const int shownInk = countColour(shown, colours::Black);
+        QVERIFY(designInk > 100);
+        // About r² times the ink, as a font r times the size has.
+        QVERIFY2(shownInk > designInk * r * r / 2 && shownInk < designInk * r * r * 2,
+                 qPrintable(QStringLiteral("%1 design, %2 shown").arg(designInk).arg(shownInk)));
+        if (r < 2)
+            return;
+        // Not the design text enlarged: some r × r block of the shown text is not of one colour.
+        int mixed = 0;
+        for (int y = 0; y + r <= shown.height(); y += r)
+            for (int x = 0; x + r <= shown.width(); x += r) {
+                const QRgb first = shown.pixel(x, y);
+                bool same = true;
+                for (int dy = 0; dy < r && same; ++dy)
+                    for (int dx = 0; dx < r && same; ++dx)
+                        same = shown.pixel(x + dx, y + dy) == first;
+                mixed += !same;
+            }
+        QVERIFY2(mixed > 20, qPrintable(QString::number(mixed)));
+    }
+
+    void aPressReadsTheDesignPoint_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("near the corner") << QPoint(1, 1);
+        QTest::newRow("middle") << QPoint(200, 100);
+        QTest::newRow("odd pixel") << QPoint(137, 61);
+        QTest::newRow("last pixel") << QPoint(399, 199);
+    }
+    void aPressReadsTheDesignPoint()
+    {
+        QFETCH(QPoint, at);
+        Surface f;
+        f.s.plot(at.x() + 0.5, 100 - at.y() - 0.5, colours::Blue);
+        double x = -1, y = -1;
+        connect(&f.s, &DrawingSurface::mouseDown, this, [&](Qt::MouseButton, Qt::KeyboardModifiers, double px, double py) {
+            x = px;
+            y = py;
+        });
+        QTest::mousePress(&f.s, Qt::LeftButton, {}, at);
+        // The middle of the pressed design pixel, as at 100 %, and the colour drawn there.
+        QCOMPARE(x, at.x() + 0.5);
+        QCOMPARE(y, 100 - at.y() - 0.5);
+        QCOMPARE(f.s.pixelAt(x, y), colours::Blue);
+    }
+
+    void theMenuReadOutIsTheSameAtEveryScale_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("violet") << QPoint(40, 100) << QStringLiteral(" 13303915                  длина волны  406 нм");
+        QTest::newRow("green") << QPoint(230, 150) << QStringLiteral(" 65418                  длина волны  539 нм");
+        QTest::newRow("red") << QPoint(520, 300) << QStringLiteral(" 119                  длина волны  741 нм");
+    }
+    void theMenuReadOutIsTheSameAtEveryScale()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QString, expected);
+        freshProgram();
+        WindowRegistry::get().show(QStringLiteral("Form3"));
+        QWidget *menu = WindowRegistry::get().instance(QStringLiteral("Form3"));
+        FIND_CONTROL(surface, DrawingSurface, menu, "Picture1");
+        FIND_CONTROL(label3, QLabel, menu, "Label3");
+        QTest::mousePress(surface, Qt::LeftButton, {}, at);
+        QCOMPARE(label3->text(), expected);
+    }
+
+    // --- the teacher's keys ---
+
+    void keysKeepTheChoiceForTheNextStart_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("plus from 150") << "150" << QKeyCombination(Qt::CTRL | Qt::Key_Plus) << "175";
+        QTest::newRow("= (plus without Shift)") << "150" << QKeyCombination(Qt::CTRL | Qt::Key_Equal) << "175";
+        QTest::newRow("minus from 150") << "150" << QKeyCombination(Qt::CTRL | Qt::Key_Minus) << "125";
+        QTest::newRow("plus at 300 stays") << "300" << QKeyCombination(Qt::CTRL | Qt::Key_Plus) << "300";
+        QTest::newRow("minus at 100 stays") << "100" << QKeyCombination(Qt::CTRL | Qt::Key_Minus) << "100";
+        QTest::newRow("0: fit") << "250" << QKeyCombination(Qt::CTRL | Qt::Key_0) << "fit";
+    }
+    void keysKeepTheChoiceForTheNextStart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, kept);
+        ScriptedPlatform &platform = freshProgram();
+        QSettings().setValue(QStringLiteral("view/scale"), stored);
+        WindowRegistry::get().show(QStringLiteral("Form3"));
+        auto *menu = qobject_cast<FormWindow *>(WindowRegistry::get().instance(QStringLiteral("Form3")));
+        QVERIFY(menu);
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QTest::keyClick(menu, key.key(), key.keyboardModifiers());
+        QCOMPARE(QSettings().value(QStringLiteral("view/scale")).toString(), kept);
+        // One line in the menu says what happens; a restart is only offered, never forced.
+        auto *notice = menu->findChild<QLabel *>(QStringLiteral("journalNotice"));
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY2(notice->toolTip().startsWith(QStringLiteral("Масштаб ")), qPrintable(notice->toolTip()));
+        QVERIFY(platform.startsAnew.isEmpty());
+    }
+
+    void aRestartIsOfferedOnlyWhileTheMenuIsAlone_data()
+    {
+        QTest::addColumn<bool>("otherWindowOpened");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("menu alone, Да") << false << true << true << true;
+        QTest::newRow("menu alone, Нет") << false << false << true << false;
+        QTest::newRow("research window opened") << true << true << false << false;
+    }
+    void aRestartIsOfferedOnlyWhileTheMenuIsAlone()
+    {
+        QFETCH(bool, otherWindowOpened);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, started);
+        ScriptedPlatform &platform = freshProgram();
+        bool quit = false;
+        WindowRegistry::get().setExitHandler([&quit] { quit = true; });
+        // A step that differs from this run's scale.
+        QSettings().setValue(QStringLiteral("view/scale"), currentScalePercent() == 300 ? "275" : "300");
+        WindowRegistry::get().show(QStringLiteral("Form3"));
+        if (otherWindowOpened) {
+            WindowRegistry::get().show(QStringLiteral("Form1"));
+            WindowRegistry::get().hide(QStringLiteral("Form1"));
+        }
+        auto *menu = qobject_cast<FormWindow *>(WindowRegistry::get().instance(QStringLiteral("Form3")));
+        platform.confirmAnswers = {answer};
+        changeScale(menu, currentScalePercent() == 300 ? -1 : 1);
+        QCOMPARE(platform.confirmsSeen.size(), asked ? 1 : 0);
+        QCOMPARE(platform.startsAnew.size(), started ? 1 : 0);
+        QCOMPARE(quit, started);
+        if (started)
+            QVERIFY(!platform.startsAnew.first().contains(QStringLiteral("--scale")));
+        Platform::setQuitting(false);
+    }
+
+    void aWindowIsNeverLeftMaximised()
+    {
+        freshProgram();
+        WindowRegistry::get().show(QStringLiteral("Form12"));
+        QWidget *w = WindowRegistry::get().instance(QStringLiteral("Form12"));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QSize design = w->size();
+        w->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!(w->windowState() & Qt::WindowMaximized));
+        QCOMPARE(w->size(), design);
+    }
+};
+
+QTEST_MAIN(TstScale)
+#include "tst_scale.moc"
