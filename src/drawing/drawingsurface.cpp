@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -31,6 +32,18 @@ double clampFar(double v)
 QPoint pixelOf(const ScaleMap &map, double x, double y)
 {
     return QPoint(int(std::floor(clampFar(map.toPixelX(x)))), int(std::floor(clampFar(map.toPixelY(y)))));
+}
+
+// A pen of the design width, or on the device image (a painter scaled by the screen's ratio) of
+// the nearest whole number of device pixels: a one-pixel line at 175 % is two pixels wide all
+// along, not one here and two there.
+void widenPen(QPen &pen, const QPainter &painter, int width)
+{
+    const qreal ratio = painter.transform().m11();
+    if (ratio > 1.0)
+        pen.setWidthF(std::max(1.0, std::round(width * ratio)) / ratio);
+    else
+        pen.setWidth(width);
 }
 
 // An opaque axis-parallel box covers exactly its pixels.
@@ -128,19 +141,27 @@ void DrawingSurface::clear()
         painter.drawImage(0, 0, m_picture);
     }
     if (!m_screen.isNull()) {
-        m_screen.fill(toQRgb(m_backColour));
+        // A picture that covers the whole surface needs no background under it (a loop that
+        // clears at every step writes each pixel once, not twice).
+        const bool covered = !m_sharpImage.isNull() && m_sharpImage.width() >= m_screen.width()
+                             && m_sharpImage.height() >= m_screen.height();
+        if (!covered)
+            m_screen.fill(toQRgb(m_backColour));
         if (!m_picture.isNull()) {
-            if (m_sharpImage.isNull() && m_sharpPicture)
-                m_sharpImage = m_sharpPicture(m_ratio);
-            QPainter painter(&m_screen);
-            const QRectF target(0, 0, m_picture.width() * m_ratio, m_picture.height() * m_ratio);
-            if (!m_sharpImage.isNull()) {
-                painter.drawImage(QPointF(0, 0), m_sharpImage, QRectF(QPointF(0, 0), m_sharpImage.size()));
-            } else {
-                // No picture painted for this ratio: the design one enlarged smoothly, not in blocks.
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(target, m_picture);
+            if (m_sharpImage.isNull()) {
+                if (m_sharpPicture)
+                    m_sharpImage = m_sharpPicture(m_ratio);
+                // No picture painted for this ratio: the design one enlarged smoothly (not in
+                // blocks), once.
+                if (m_sharpImage.isNull())
+                    m_sharpImage = m_picture.scaled(QSize(qRound(m_picture.width() * m_ratio), qRound(m_picture.height() * m_ratio)),
+                                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_sharpImage = m_sharpImage.convertToFormat(QImage::Format_RGB32);
+                m_sharpImage.setDevicePixelRatio(1.0);
             }
+            QPainter painter(&m_screen);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, m_sharpImage);
         }
     }
     m_position = QPointF(0, 0);
@@ -233,7 +254,7 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
     paintShape(shapeKey('l', a.x(), a.y(), b.x(), b.y(), width), {bounds.adjusted(-2, -2, 2, 2)}, rgb, width % 2 == 1,
                [a, b, width](QPainter &painter, const QColor &c) {
                    QPen pen{c};
-                   pen.setWidth(width);
+                   widenPen(pen, painter, width);
                    pen.setCapStyle(width <= 1 ? Qt::SquareCap : Qt::RoundCap);
                    painter.setPen(pen);
                    if (a == b)
@@ -265,7 +286,7 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
         paintShape(shapeKey('o', box.x(), box.y(), box.width(), box.height(), width), reach, rgb, width % 2 == 1,
                    [box, width](QPainter &painter, const QColor &c) {
                        QPen pen{c};
-                       pen.setWidth(width);
+                       widenPen(pen, painter, width);
                        painter.setPen(pen);
                        painter.setBrush(Qt::NoBrush);
                        painter.drawEllipse(box);
@@ -288,7 +309,7 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
                    width % 2 == 1,
                    [box, width, from16, span16](QPainter &painter, const QColor &c) {
                        QPen pen{c};
-                       pen.setWidth(width);
+                       widenPen(pen, painter, width);
                        painter.setPen(pen);
                        painter.setBrush(Qt::NoBrush);
                        painter.drawArc(box, from16, span16);
