@@ -185,7 +185,7 @@ private slots:
         QVERIFY2(texts.size() >= 5, qPrintable(QString::number(texts.size())));
     }
 
-    // Two pupils side by side get different numbers: for many pairs of names, in every variant of
+    // Two pupils side by side get different numbers: for every pair of many names, in every variant of
     // every set, at least one problem differs. The same name on the same day gets the same numbers,
     // however its letter case, ё or blanks were typed.
     void namesAndDays()
@@ -197,14 +197,17 @@ private slots:
         names << QStringLiteral("Иванов Пётр") << QStringLiteral("Иванова Пётра") << QStringLiteral("Петров Иван");
         for (const QString &set : kSets) {
             for (int v = 1; v <= 2; ++v) {
-                for (int i = 0; i + 1 < names.size(); ++i) {
-                    const auto a = drawVariant(set, v, names[i], day);
-                    const auto b = drawVariant(set, v, names[i + 1], day);
-                    bool differ = false;
-                    for (int k = 0; k < 6; ++k)
-                        differ = differ || a[k].text != b[k].text;
-                    QVERIFY2(differ, qPrintable(names[i] + QStringLiteral(" and ") + names[i + 1]));
+                // Every pair of names: the six texts of one differ from the other's somewhere.
+                QList<QString> variants;
+                for (const QString &name : names) {
+                    QString all;
+                    for (const DrawnProblem &p : drawVariant(set, v, name, day))
+                        all += p.text + QLatin1Char('\n');
+                    variants << all;
                 }
+                for (int i = 0; i < names.size(); ++i)
+                    for (int j = i + 1; j < names.size(); ++j)
+                        QVERIFY2(variants[i] != variants[j], qPrintable(names[i] + QStringLiteral(" and ") + names[j]));
                 const auto once = drawVariant(set, v, QStringLiteral("Иванов Пётр"), day);
                 const auto again = drawVariant(set, v, QStringLiteral("  ИВАНОВ   петр "), day);
                 const auto tomorrow = drawVariant(set, v, QStringLiteral("Иванов Пётр"), day.addDays(1));
