@@ -534,9 +534,11 @@ void JournalWindow::openItems(const QModelIndex &index)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    // A list of numbers wraps in its cell: the rows take the height of their cells as the columns
+    // get their final widths.
     if (own)
-        items->resizeRowsToContents();
-    dialog->resize(own ? 900 : 480, own ? 460 : 360);
+        connect(items->horizontalHeader(), &QHeaderView::sectionResized, items, &QTableView::resizeRowsToContents);
+    dialog->resize(own ? 900 : 480, own ? 400 : 360);
     dialog->show();
 }
 
