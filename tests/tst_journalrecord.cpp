@@ -55,6 +55,20 @@ private slots:
         problems.errors = 1;
         QTest::newRow("problem set") << problems;
 
+        // Each pupil's own numbers: every problem keeps the numbers shown and the key computed.
+        JournalRecord own = base(QStringLiteral("Задачи: волновая оптика"));
+        own.variant = 1;
+        JournalItem first(1, QStringLiteral("0"), true);
+        first.numbers = QStringList{QStringLiteral("разность хода = 2,31 мкм"), QStringLiteral("длина волны = 660 нм")};
+        first.key = QStringLiteral("0");
+        JournalItem sixth(6, QStringLiteral("433 фиолетовый"), true);
+        sixth.numbers = QStringList{QStringLiteral("период решётки = 0.01 мм"), QStringLiteral("порядок спектра = 3")};
+        sixth.key = QStringLiteral("433 фиолетовый");
+        own.items = {first, JournalItem(2, QStringLiteral("не знаю"), false), sixth};
+        own.mark = 2;
+        own.errors = 1;
+        QTest::newRow("problem set with the pupil's own numbers") << own;
+
         JournalRecord pictures = base(QStringLiteral("Тест: спектры"));
         pictures.items = {{1, QStringLiteral("2"), true, {}, {}}, {3, QString(), false, {}, {}}};
         pictures.mark = 3;
@@ -97,6 +111,8 @@ private slots:
             QCOMPARE(back->items[i].right, record.items[i].right);
             QCOMPARE(back->items[i].n, record.items[i].n);
             QCOMPARE(back->items[i].deltaN, record.items[i].deltaN);
+            QCOMPARE(back->items[i].numbers, record.items[i].numbers);
+            QCOMPARE(back->items[i].key, record.items[i].key);
         }
         // What a teacher's spreadsheet or another program reads: English names, nulls, offsets.
         const QJsonObject o = QJsonDocument::fromJson(recordBytes(record)).object();
@@ -138,6 +154,9 @@ private slots:
         QTest::newRow("an empty object") << QByteArray("{}");
         QTest::newRow("work missing") << QByteArray(R"({"finished":"2026-12-13T09:00:00+03:00","items":[]})");
         QTest::newRow("work a number") << QByteArray(R"({"work":5,"finished":"2026-12-13T09:00:00+03:00"})");
+        QTest::newRow("numbers not a list") << QByteArray(R"({"work":"w","finished":"2026-12-13T09:00:00+03:00","items":[{"number":1,"answer":"1","numbers":"2,25"}]})");
+        QTest::newRow("a number among the numbers") << QByteArray(R"({"work":"w","finished":"2026-12-13T09:00:00+03:00","items":[{"number":1,"answer":"1","numbers":[2.25]}]})");
+        QTest::newRow("a key that is no text") << QByteArray(R"({"work":"w","finished":"2026-12-13T09:00:00+03:00","items":[{"number":1,"answer":"1","key":1}]})");
         QTest::newRow("no finishing time") << QByteArray(R"({"work":"Тест: спектры"})");
         QTest::newRow("a mark of 4.5") << QByteArray(R"({"work":"Тест: спектры","finished":"2026-12-13T09:00:00+03:00","mark":4.5})");
         QTest::newRow("a mark beyond any whole number") << QByteArray(R"({"work":"Тест: спектры","finished":"2026-12-13T09:00:00+03:00","mark":1e300})");

@@ -8,6 +8,7 @@
 #include "shell/application.h"
 #include "model/accesslock.h"
 #include "model/journalfolder.h"
+#include "model/ownnumbers.h"
 #include "services/mastercode.h"
 
 #include <QCoreApplication>
@@ -140,6 +141,35 @@ private slots:
             return;
         QCOMPARE(masterCodeStatus(), MasterCodeStatus::Hashed);
         QCOMPARE(opensWithTeachersCode(answer), opens);
+    }
+
+    // Each pupil's own numbers, switched on for every account of the computer in its one file; an
+    // account's own file may still say otherwise, as for every key.
+    void ownNumbersForEveryAccount_data()
+    {
+        QTest::addColumn<QByteArray>("systemFile");
+        QTest::addColumn<QByteArray>("accountFile");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("no file: off") << QByteArray() << QByteArray() << false;
+        QTest::newRow("on for every account") << QByteArray("[problemSets]\nownNumbers=true\n") << QByteArray() << true;
+        QTest::newRow("on beside the journal folder and the code")
+            << QByteArray(kClassFile + "ownNumbers=true\n") << QByteArray() << true;
+        QTest::newRow("the account's own file turns it off")
+            << QByteArray("[problemSets]\nownNumbers=true\n") << QByteArray("[problemSets]\nownNumbers=false\n") << false;
+        QTest::newRow("on in the account's own file only")
+            << QByteArray() << QByteArray("[problemSets]\nownNumbers=true\n") << true;
+    }
+    void ownNumbersForEveryAccount()
+    {
+        QFETCH(QByteArray, systemFile);
+        QFETCH(QByteArray, accountFile);
+        QFETCH(bool, on);
+        putSettingsFile(systemFolderA(), QByteArray());
+        putSettingsFile(systemFolderB(), systemFile);
+        putSettingsFile(accountConfigFolder(), accountFile);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ownNumbersOn(), on);
     }
 
     void defaultJournalFolderIsInTheAccountsDataFolder()

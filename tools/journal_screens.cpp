@@ -3,17 +3,22 @@
 //   xvfb-run -a build/tools/journal_screens --locale ru_RU.UTF-8 screens/
 // journalview.png      the wave-optics problems of the week, variant 1, both charts
 // journalview-all.png  every work of the week: the share chart asks for a work
+// journalview-numbers.png  a double click on an attempt with the pupil's own numbers
 
 #include "shell/application.h"
 #include "journal/journalwindow.h"
 #include "model/accesslock.h"
+#include "model/classjournal.h"
 #include "model/journalfolder.h"
+#include "model/ownnumbers.h"
 #include "scriptedplatform.h"
 #include "simulatedclass.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -52,6 +57,25 @@ int main(int argc, char *argv[])
         half.write("{\"program\": \"Лучевед\", \"work\": \"Тест");
     half.close();
     QDir(journal.path()).mkpath(QStringLiteral("снимки"));
+    // An attempt with the pupil's own numbers, one problem wrong and the extra problem right.
+    JournalRecord own;
+    own.program = QStringLiteral("Лучевед");
+    own.work = QStringLiteral("Задачи: волновая оптика");
+    own.pupil = QStringLiteral("Яковлева Ясна 9Б");
+    own.variant = 1;
+    own.started = QDateTime(today, QTime(11, 40));
+    own.finished = QDateTime(today, QTime(11, 58));
+    own.computer = QStringLiteral("kab12-pc7");
+    const auto drawn = drawVariant(QStringLiteral("Form4"), 1, own.pupil, today);
+    for (int k = 1; k <= 6; ++k) {
+        JournalItem item(k, k == 4 ? QStringLiteral("1.5") : drawn[k - 1].keyText, k != 4);
+        item.numbers = drawn[k - 1].numbersForJournal();
+        item.key = drawn[k - 1].keyText;
+        own.items << item;
+    }
+    own.mark = 5;
+    own.errors = 1;
+    writeRecordFile(journal.path(), own);
     QSettings().setValue(QLatin1String(kJournalFolderKey), journal.path());
 
     platform.answers << QString::number(masterCode());
@@ -73,8 +97,23 @@ int main(int argc, char *argv[])
     auto *work = w->findChild<QComboBox *>(QStringLiteral("workFilter"));
     work->setCurrentIndex(work->findText(QStringLiteral("Задачи: волновая оптика")));
     save("journalview.png");
+    // The attempt with own numbers, opened as the teacher does: a double click on its row.
+    auto *table = w->findChild<QTableView *>(QStringLiteral("records"));
+    for (int row = 0; table && row < table->model()->rowCount(); ++row) {
+        const QModelIndex index = table->model()->index(row, ColumnPupil);
+        if (index.data().toString() != own.pupil)
+            continue;
+        emit table->doubleClicked(index);
+        if (auto *dialog = w->findChild<QDialog *>(QStringLiteral("JournalItems"))) {
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            if (dialog->grab().save(folder.filePath(QStringLiteral("journalview-numbers.png"))))
+                ++saved;
+        }
+        break;
+    }
     QSettings().remove(QLatin1String(kJournalFolderKey));
     std::printf("%d pictures in %s\n", saved, qPrintable(folder.path()));
     delete w;
-    return saved == 2 ? 0 : 1;
+    return saved == 3 ? 0 : 1;
 }

@@ -1,12 +1,15 @@
 // Saves pictures of the three problem sets after a marked attempt (three right answers, two wrong,
 // so the extra-problem button shows), with the first constants text and the menu after the lock:
-//   QT_QPA_PLATFORM=offscreen build/tools/problem_screens [folder]
-// Prompt answers are scripted; nothing is asked on screen.
+//   QT_QPA_PLATFORM=offscreen build/tools/problem_screens [folder] [--own-numbers]
+// Prompt answers are scripted; nothing is asked on screen. With --own-numbers the teacher's setting
+// problemSets/ownNumbers is on (in a settings folder of the tool's own) and every problem's text is
+// pictured too, as the pupil reads it with numbers of their own.
 
 #include "shell/application.h"
 #include "services/platform.h"
 #include "scriptedplatform.h"
 #include "shell/windowregistry.h"
+#include "model/ownnumbers.h"
 #include "model/problembanks.h"
 
 #include <QAbstractButton>
@@ -15,6 +18,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMetaObject>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 #include "screenlocale.h"
@@ -29,10 +34,19 @@ int main(int argc, char **argv)
     applyScaleArgument(scaleArgument);
     // The checks it presses write journal records: into the test data folder, never a real journal.
     QStandardPaths::setTestModeEnabled(true);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool ownNumbers = arguments.removeAll(QStringLiteral("--own-numbers")) > 0;
+    const QString folder = arguments.isEmpty() ? QStringLiteral(".") : arguments.first();
+    QTemporaryDir settingsFolder;
+    if (ownNumbers) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    }
     QDir().mkpath(folder);
     auto &platform = static_cast<ScriptedPlatform &>(Platform::install(std::make_unique<ScriptedPlatform>()));
     startApplication();
+    if (ownNumbers)
+        QSettings().setValue(QLatin1String(kOwnNumbersKey), true);
     auto &registry = WindowRegistry::get();
     registry.setExitHandler([] {});
 
@@ -53,6 +67,10 @@ int main(int argc, char **argv)
         for (int k = 1; k <= 5; ++k) {
             platform.answers = {k <= 3 ? set.bank.answerOf(2, k) : QStringLiteral("не знаю")};
             w->findChild<QAbstractButton *>(QStringLiteral("Option%1").arg(k))->click();
+            if (ownNumbers) {
+                QApplication::processEvents();
+                w->grab().save(QDir(folder).filePath(QStringLiteral("problems-%1-own-%2.png").arg(form).arg(k)));
+            }
         }
         w->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
         QMetaObject::invokeMethod(w->findChild<QLabel *>(QString::fromLatin1(set.constants)), "clicked");

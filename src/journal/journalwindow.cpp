@@ -503,29 +503,47 @@ void JournalWindow::openItems(const QModelIndex &index)
     layout->addWidget(heading);
 
     const QList<QStringList> rows = journalItemRows(record);
-    auto *items = new QTableWidget(int(rows.size()), 3, dialog);
+    // An attempt with the pupil's own numbers also shows what each problem gave and its key.
+    const bool own = hasOwnNumbers(record);
+    const int columns = own ? 5 : 3;
+    auto *items = new QTableWidget(int(rows.size()), columns, dialog);
     items->setObjectName(QStringLiteral("items"));
-    items->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Ответ"), QStringLiteral("Результат")});
+    QStringList headers{QStringLiteral("№"), QStringLiteral("Ответ"), QStringLiteral("Результат")};
+    if (own)
+        headers << QStringLiteral("Числа задачи") << QStringLiteral("Ключ");
+    items->setHorizontalHeaderLabels(headers);
     items->verticalHeader()->hide();
     items->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    items->setWordWrap(true);
     for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < columns; ++c) {
             auto *cell = new QTableWidgetItem(rows[r].value(c));
             if (c == 2 && rows[r].value(c) == QLatin1String("неверно"))
                 cell->setForeground(kMarkColours[0]);
             items->setItem(r, c, cell);
         }
     }
-    items->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     items->resizeColumnToContents(0);
     items->resizeColumnToContents(2);
+    if (own) {
+        // The numbers take the room; a long list wraps in its cell.
+        items->setColumnWidth(1, 110);
+        items->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+        items->resizeColumnToContents(4);
+    } else {
+        items->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    }
     layout->addWidget(items);
     if (rows.isEmpty())
         layout->addWidget(new QLabel(QStringLiteral("В записи нет ответов."), dialog));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    dialog->resize(480, 360);
+    // A list of numbers wraps in its cell: the rows take the height of their cells as the columns
+    // get their final widths.
+    if (own)
+        connect(items->horizontalHeader(), &QHeaderView::sectionResized, items, &QTableView::resizeRowsToContents);
+    dialog->resize(own ? 900 : 480, own ? 400 : 360);
     dialog->show();
 }
 

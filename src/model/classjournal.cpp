@@ -303,6 +303,7 @@ QVariant journalSortKey(const JournalRecord &record, int column)
 
 QList<QStringList> journalItemRows(const JournalRecord &record)
 {
+    const bool own = hasOwnNumbers(record);
     QList<QStringList> rows;
     for (const JournalItem &item : record.items) {
         QString verdict;
@@ -316,9 +317,18 @@ QList<QStringList> journalItemRows(const JournalRecord &record)
                 parts << QStringLiteral("Δn = ") + localeForm(*item.deltaN);
             verdict = parts.join(QStringLiteral("; "));
         }
-        rows.append({QString::number(item.number), item.answer, verdict});
+        QStringList row{QString::number(item.number), item.answer, verdict};
+        if (own)
+            row << item.numbers.join(QStringLiteral("; ")) << item.key;
+        rows.append(row);
     }
     return rows;
+}
+
+bool hasOwnNumbers(const JournalRecord &record)
+{
+    return std::any_of(record.items.cbegin(), record.items.cend(),
+                       [](const JournalItem &item) { return !item.numbers.isEmpty() || !item.key.isEmpty(); });
 }
 
 QString csvField(const QString &text)

@@ -109,8 +109,12 @@ QString journalCell(const JournalRecord &record, int column);
 QVariant journalSortKey(const JournalRecord &record, int column);
 
 // The items of a record, one row of three texts each: number, answer, and "верно"/"неверно" or,
-// for a trial of lab 4, "n = 1,52; Δn = 0,04".
+// for a trial of lab 4, "n = 1,52; Δn = 0,04". An attempt with the pupil's own numbers has two
+// more: the numbers as shown ("разность хода = 2,25 мкм; длина волны = 750 нм") and the key.
 QList<QStringList> journalItemRows(const JournalRecord &record);
+
+// Whether the record is an attempt with the pupil's own numbers (some item holds numbers or a key).
+bool hasOwnNumbers(const JournalRecord &record);
 
 // One field for a spreadsheet: a field that begins with "=", "+", "-", "@" (or a tab or a carriage
 // return) gets a leading apostrophe, so it stays text and never becomes a formula; a field with a

@@ -82,6 +82,10 @@ QJsonObject toJson(const JournalRecord &record)
             o.insert(QStringLiteral("n"), *item.n);
         if (item.deltaN)
             o.insert(QStringLiteral("deltaN"), *item.deltaN);
+        if (!item.numbers.isEmpty())
+            o.insert(QStringLiteral("numbers"), QJsonArray::fromStringList(item.numbers));
+        if (!item.key.isEmpty())
+            o.insert(QStringLiteral("key"), item.key);
         items.append(o);
     }
     QJsonObject o;
@@ -148,6 +152,19 @@ std::optional<JournalRecord> recordFromJson(const QByteArray &bytes)
                 item.n = io.value(QStringLiteral("n")).toDouble();
             if (io.value(QStringLiteral("deltaN")).isDouble())
                 item.deltaN = io.value(QStringLiteral("deltaN")).toDouble();
+            // A problem with the pupil's own numbers: each number as shown, and the key.
+            const QJsonValue numbers = io.value(QStringLiteral("numbers"));
+            if (numbers.isArray()) {
+                for (const QJsonValue &n : numbers.toArray()) {
+                    if (!n.isString())
+                        return std::nullopt;
+                    item.numbers << n.toString();
+                }
+            } else if (!numbers.isUndefined() && !numbers.isNull()) {
+                return std::nullopt;
+            }
+            if (!readString(io, "key", item.key))
+                return std::nullopt;
             r.items.append(item);
         }
     }

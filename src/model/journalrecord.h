@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace lucheved {
@@ -15,11 +16,17 @@ namespace lucheved {
 // One problem, test picture, check or trial. A problem or a check has an answer and a verdict; a
 // trial of the refraction lab has n and Δn instead (its `right` stays empty).
 struct JournalItem {
+    JournalItem(int number = 0, const QString &answer = {}, std::optional<bool> right = {},
+                std::optional<double> n = {}, std::optional<double> deltaN = {})
+        : number(number), answer(answer), right(right), n(n), deltaN(deltaN) {}
+
     int number = 0;
     QString answer;             // what the pupil typed or measured, as shown
     std::optional<bool> right;  // absent for a trial of lab 4
     std::optional<double> n;    // lab 4: the refractive index of the trial
     std::optional<double> deltaN; // lab 4: its error
+    QStringList numbers;        // a problem with the pupil's own numbers: each as shown ("разность хода = 2,25 мкм")
+    QString key;                // and the key computed from them ("" for a problem of the bank)
 };
 
 struct JournalRecord {

@@ -182,10 +182,6 @@ QString ProblemBank::secondConstants() const { return QString::fromUtf16(secondC
 QString ProblemBank::designCaption() const { return QString::fromUtf16(designCaptionText); }
 QString ProblemBank::loadCaption() const { return QString::fromUtf16(loadCaptionText); }
 
-namespace {
-
-// A plain decimal number as a pupil types it: digits with at most one decimal point or comma and a
-// minus in front ("0.45", "0,450", "-3", ".5"); its value, or nothing for any other text.
 std::optional<double> plainDecimal(const QString &word)
 {
     static const QRegularExpression kPlain(QStringLiteral("^-?(\\d+[.,]?\\d*|[.,]\\d+)$"));
@@ -201,8 +197,6 @@ std::optional<double> plainDecimal(const QString &word)
     return value;
 }
 
-// One word of an answer as a teacher reads it: case and ё do not count; in a word with a digit (a
-// power of ten such as "7*Е-36") the Latin e is the Cyrillic е it looks like.
 QString teacherWord(const QString &word)
 {
     QString out = word.toLower();
@@ -211,6 +205,8 @@ QString teacherWord(const QString &word)
         out.replace(QLatin1Char('e'), QChar(u'е'));
     return out;
 }
+
+namespace {
 
 bool sameWord(const QString &typed, const QString &expected)
 {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lucheved {
 
 struct ProblemBank
@@ -38,5 +40,13 @@ const ProblemBank &refractionBank();
 // read ё as е, and in a word with a digit the Latin E of a power of ten is the Cyrillic Е.
 // Nothing else is loosened: no tolerance, no missing or extra word.
 bool isRightAnswer(const QString &typed, const QString &expected);
+
+// A plain decimal number as a pupil types it: digits with at most one decimal point or comma and a
+// minus in front ("0.45", "0,450", "-3", ".5"); its value, or nothing for any other text.
+std::optional<double> plainDecimal(const QString &word);
+
+// One word of an answer as a teacher reads it: case and ё do not count; in a word with a digit (a
+// power of ten such as "7*Е-36") the Latin e is the Cyrillic е it looks like.
+QString teacherWord(const QString &word);
 
 } // namespace lucheved

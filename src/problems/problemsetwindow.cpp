@@ -186,7 +186,14 @@ void ProblemSetWindow::command1Click()
         rightCount = 0;
         command2->hide();
         command4->hide();
+        ownNumbers = false;
         if (*number < 3) {
+            // Each pupil's own numbers, drawn once for the attempt from the set, the variant, the
+            // name and today's date; read from the settings now, so the teacher needs no restart.
+            if (ownNumbersOn()) {
+                ownNumbers = true;
+                ownProblems = drawVariant(objectName(), int(*number), name, Platform::current().today());
+            }
             journalSheet.begin(name);
             std::fill(std::begin(typedAnswers), std::end(typedAnswers), QString());
             for (int k = 1; k <= 5; ++k)
@@ -208,7 +215,7 @@ void ProblemSetWindow::optionClick(int k)
         return;
     }
     addOneSaturating(answeredCount);
-    text1->setPlainText(bank->problem(v, k));
+    text1->setPlainText(problemText(v, k));
     typedAnswers[k] = promptFor(answerPrompt(k));
     judge(k, v);
     if (answeredCount >= 5)
@@ -226,16 +233,30 @@ void ProblemSetWindow::command4Click()
         return;
     }
     answeredCount = 6;
-    text1->setPlainText(bank->problem(v, 6));
+    text1->setPlainText(problemText(v, 6));
     typedAnswers[6] = promptFor(answerPrompt(6));
     judge(6, v);
     command2->show();
     command4->hide();
 }
 
+QString ProblemSetWindow::problemText(int v, int k) const
+{
+    if (ownNumbers && ownProblems[k - 1].own)
+        return ownProblems[k - 1].text;
+    return bank->problem(v, k);
+}
+
+bool ProblemSetWindow::answerIsRight(int k, int v) const
+{
+    if (ownNumbers && ownProblems[k - 1].own)
+        return isRightOwnAnswer(typedAnswers[k], ownProblems[k - 1].key);
+    return isRightAnswer(typedAnswers[k], bank->answerOf(v, k));
+}
+
 void ProblemSetWindow::judge(int k, int v)
 {
-    if (isRightAnswer(typedAnswers[k], bank->answerOf(v, k))) {
+    if (answerIsRight(k, v)) {
         setTextColour(label2, colours::Red);
         label2->setText(kRight);
     } else {
@@ -257,7 +278,7 @@ void ProblemSetWindow::command2Click()
     // After the five problems the check counts 1 … 5, after the extra problem 1 … 6.
     const int last = std::min(answeredCount, 6);
     for (int i = 1; i <= last; ++i) {
-        if (isRightAnswer(typedAnswers[i], bank->answerOf(v, i)))
+        if (answerIsRight(i, v))
             ++rightCount;
         else
             ++errorCount;
@@ -276,8 +297,16 @@ void ProblemSetWindow::writeJournal(int v, int last, const QString &mark)
     JournalRecord record;
     record.pupil = pupilName;
     record.variant = v;
-    for (int i = 1; i <= last; ++i)
-        record.items.append({i, typedAnswers[i], isRightAnswer(typedAnswers[i], bank->answerOf(v, i)), {}, {}});
+    for (int i = 1; i <= last; ++i) {
+        JournalItem item(i, typedAnswers[i], answerIsRight(i, v));
+        // The numbers this pupil was given and the key computed from them, so the teacher sees
+        // what the answer was judged against.
+        if (ownNumbers && ownProblems[i - 1].own) {
+            item.numbers = ownProblems[i - 1].numbersForJournal();
+            item.key = ownProblems[i - 1].keyText;
+        }
+        record.items.append(item);
+    }
     record.mark = rightCount;
     record.errors = errorCount;
     journalSheet.write(record, mark);

@@ -7,8 +7,11 @@
 
 #include "shell/formwindow.h"
 #include "journal/journalsheet.h"
+#include "model/ownnumbers.h"
 
 #include <QString>
+
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -41,6 +44,11 @@ private:
     void setText1Style(ColorRef colour, double points);
     // Judges typedAnswers[k] against answer k of variant v and shows the verdict in Label2.
     void judge(int k, int v);
+    // Problem k of variant v as this attempt shows it, and whether typedAnswers[k] is right: the
+    // pupil's own numbers and their key when the attempt has them, the bank's text and key
+    // otherwise.
+    QString problemText(int v, int k) const;
+    bool answerIsRight(int k, int v) const;
     // Shown when a problem is asked for while no variant is chosen.
     void askToStartFirst();
     QString promptFor(const QString &text);
@@ -60,6 +68,9 @@ private:
     int errorCount = 0;
     QString typedAnswers[16];      // entries 1 … 15; 1 … 6 are used
     bool constantsToggle = true;
+    // With the teacher's setting on when the attempt began: the numbers drawn for this pupil, [k - 1].
+    bool ownNumbers = false;
+    std::array<DrawnProblem, 6> ownProblems;
     JournalSheet journalSheet{this, JournalSheet::Names::Given};
 
     TextBox *text1 = nullptr;
