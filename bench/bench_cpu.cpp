@@ -64,8 +64,8 @@ double measure(const Scenario &s, int seconds)
     QStandardPaths::setTestModeEnabled(true);
     WindowRegistry::get().reset();
     WindowRegistry::get().setExitHandler([] {});
-    auto &platform = static_cast<ScriptedPlatform &>(Platform::install(std::make_unique<ScriptedPlatform>()));
-    platform.instantWaits = false;
+    // The program's own platform: its waits are what is measured.
+    Platform::install(std::make_unique<SystemPlatform>());
     applyLookAndFeel();
     startApplication();
     // Let the menu settle before the clock starts.
@@ -153,7 +153,11 @@ int main(int argc, char **argv)
                 seconds, qPrintable(QGuiApplication::platformName()), screen ? screen->devicePixelRatio() : 1.0,
                 screen ? screen->refreshRate() : 0.0,
                 FramePacer::paced() ? "once per display frame" : "one per step (--unpaced)");
+    // LUCHEVED_CPU_ONLY=prism: only the animations whose name holds that word (for a profiler).
+    const QString only = QString::fromLocal8Bit(qgetenv("LUCHEVED_CPU_ONLY"));
     for (const Scenario &s : scenarios) {
+        if (!only.isEmpty() && !QString::fromUtf8(s.what).contains(only))
+            continue;
         const double share = measure(s, seconds);
         std::printf("  %-50s %6.1f %% of one core\n", s.what, 100.0 * share);
         std::fflush(stdout);

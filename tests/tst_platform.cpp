@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -46,6 +47,37 @@ class TstPlatform : public QObject
 {
     Q_OBJECT
 private slots:
+    void shortWaitsWakeAboutOnceAFrame_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("the prism's 6 ms") << 6 << 50;
+        QTest::newRow("the demonstrations' 4 ms") << 4 << 75;
+        QTest::newRow("a wait longer than a frame") << 40 << 8;
+    }
+    void shortWaitsWakeAboutOnceAFrame()
+    {
+        QFETCH(int, ms);
+        QFETCH(int, steps);
+        SystemPlatform platform;
+        platform.wait(0);   // start from a frame's beginning as a loop would after its first step
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 before = waitsThatBlocked();
+        for (int i = 0; i < steps; ++i)
+            QVERIFY(platform.wait(ms));
+        const qint64 elapsed = clock.elapsed();
+        const qint64 blocked = waitsThatBlocked() - before;
+        // The steps keep their pace: the loop's time runs ahead of the clock by less than a frame.
+        QVERIFY2(elapsed >= qint64(steps) * ms - 17, qPrintable(QString::number(elapsed)));
+        // And the processor is woken about once a frame, not once a step (a slow machine that
+        // loses frames wakes less often, never more).
+        const qint64 frames = elapsed / 16 + 2;
+        QVERIFY2(blocked <= std::max<qint64>(frames, 1), qPrintable(QStringLiteral("%1 real waits in %2 ms").arg(blocked).arg(elapsed)));
+        if (ms < 16)
+            QVERIFY2(blocked < steps, qPrintable(QString::number(blocked)));
+    }
+
     void promptReturnsTheTypedText()
     {
         SystemPlatform platform;

@@ -309,9 +309,62 @@ QString accountName()
 #endif
 }
 
+namespace {
+// Where the loops' time stands, in nanoseconds of the monotonic clock: a wait that returned at
+// once has moved it ahead of the clock.
+qint64 g_loopTime = 0;
+qint64 g_blockedWaits = 0;
+
+QElapsedTimer &monotonic()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock;
+}
+
+qint64 displayFrameNs()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal hz = screen ? screen->refreshRate() : 0.0;
+    return hz >= 20.0 && hz <= 500.0 ? qint64(1e9 / hz) : qint64(1e9 / 60.0);
+}
+} // namespace
+
+bool waitWithinFrames(int ms)
+{
+    if (g_quitting)
+        return false;
+    if (ms < 0)
+        ms = 0;
+    // The screen shows one picture a display frame. A loop that waits 6 ms would wake the
+    // processor some 160 times a second for pictures nobody sees; so a wait that ends within the
+    // frame it began in returns at once (after the events that are waiting), and the loop's
+    // time runs ahead of the clock by less than a frame. The next wait that reaches past the
+    // frame waits for real until its end, so the steps keep their pace on the clock.
+    const qint64 now = monotonic().nsecsElapsed();
+    const qint64 frame = displayFrameNs();
+    const qint64 from = std::max(now, g_loopTime);
+    const qint64 target = from + qint64(ms) * 1000000;
+    const qint64 frameEnd = (now / frame + 1) * frame;
+    g_loopTime = target;
+    if (target <= frameEnd) {
+        QCoreApplication::processEvents();
+        return !g_quitting;
+    }
+    ++g_blockedWaits;
+    const qint64 left = target - now;
+    return waitWithEventLoop(int((left + 999999) / 1000000));
+}
+
+qint64 waitsThatBlocked()
+{
+    return g_blockedWaits;
+}
+
 bool SystemPlatform::wait(int ms)
 {
-    return waitWithEventLoop(ms);
+    return waitWithinFrames(ms);
 }
 
 bool prepareImageMemory(std::size_t total, std::size_t step)

@@ -109,6 +109,12 @@ void useOffscreenPlatformForTextOptions(int argc, char *argv[]);
 // Runs a local event loop for ms milliseconds of monotonic time, or until quitting. Shared by the
 // system platform and by scripted platforms that wait for real.
 bool waitWithEventLoop(int ms);
+// The system platform's wait: waits shorter than what is left of the current display frame return
+// at once (the screen could not show the step between them), the first that reaches past it
+// waits for real until its end; so the steps keep their pace and wake the processor about once a
+// frame. waitsThatBlocked counts the real ones (tests, benches).
+bool waitWithinFrames(int ms);
+qint64 waitsThatBlocked();
 // Whether a loop is waiting in waitWithEventLoop now: an animation or a construction is running.
 bool loopWaiting();
 // Ends every wait that is running now (they return false), used by quit.

@@ -5,10 +5,13 @@
 #include "services/platform.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 
@@ -20,7 +23,15 @@ namespace {
 // made ready 2 MB at a time.
 constexpr std::size_t kMemory = std::size_t(16) << 20;
 constexpr std::size_t kMemoryStep = std::size_t(2) << 20;
-constexpr int kMemoryPortions = int(kMemory / kMemoryStep);
+
+// At a scale of 200 % every image has four times the pixels: so many times the stock, in as
+// many more portions of the same size.
+int memoryPortions()
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const int times = std::clamp(int(std::ceil(ratio * ratio - 0.01)), 1, 9);
+    return int(kMemory / kMemoryStep) * times;
+}
 
 // The text sizes the window designs use (points), the commonest first.
 constexpr double kSizes[] = {9.75, 12, 13.5, 9, 10.5, 11, 15, 18};
@@ -73,18 +84,19 @@ void paintSampler(double points, const ControlSpec *rows, int count)
 // kind is the dearest), then the other sizes all controls at once.
 int warmUpPortions()
 {
-    return kMemoryPortions + kSamplerRows + kSizeCount - 1;
+    return memoryPortions() + kSamplerRows + kSizeCount - 1;
 }
 
 void warmUpPortion(int portion)
 {
     if (portion < 0 || portion >= warmUpPortions())
         return;
-    if (portion < kMemoryPortions) {
-        prepareImageMemory(kMemory, kMemoryStep);
+    const int memory = memoryPortions();
+    if (portion < memory) {
+        prepareImageMemory(kMemoryStep * std::size_t(memory), kMemoryStep);
         return;
     }
-    portion -= kMemoryPortions;
+    portion -= memory;
     if (portion < kSamplerRows)
         paintSampler(kSizes[0], kSampler + portion, 1);
     else
