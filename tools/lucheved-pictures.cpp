@@ -1,10 +1,14 @@
 // Writes every picture the program paints into a folder as PNG files, for looking at them:
 //   QT_QPA_PLATFORM=offscreen build/tools/lucheved-pictures out/
+// With --ratio R first it writes them painted at the device pixel ratio R instead (as a screen
+// scaled to R × 100 % shows them), each R times the design size:
+//   QT_QPA_PLATFORM=offscreen build/tools/lucheved-pictures --ratio 2 out/
 // With --icons it writes the program's icon for the desktop's hicolor theme instead, one PNG per
 // size given (the build does this for the installed icons):
 //   QT_QPA_PLATFORM=offscreen build/tools/lucheved-pictures --icons out/ 16 32 48
 // A QGuiApplication is needed for the fonts.
 
+#include "assets/calibratedspectra.h"
 #include "assets/pictures.h"
 
 #include <QDir>
@@ -53,35 +57,49 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 3 && args.at(1) == QLatin1String("--icons"))
         return writeIcons(QDir(args.at(2)), args.mid(3));
-    if (args.size() != 2) {
+    qreal ratio = 1;
+    QString where = args.size() == 2 ? args.at(1) : QString();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--ratio")) {
+        bool ok = false;
+        ratio = args.at(2).toDouble(&ok);
+        if (!ok || ratio < 1 || ratio > 6) {
+            err << "not a ratio from 1 to 6: " << args.at(2) << "\n";
+            return 2;
+        }
+        where = args.at(3);
+    }
+    if (where.isEmpty()) {
         err << "usage: lucheved-pictures FOLDER\n"
+               "       lucheved-pictures --ratio R FOLDER\n"
                "       lucheved-pictures --icons FOLDER SIZE...\n";
         return 2;
     }
-    QDir folder(args.at(1));
+    QDir folder(where);
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
         err << "cannot create " << folder.path() << "\n";
         return 1;
     }
 
     std::vector<std::pair<QString, QImage>> pictures = {
-        {"menu-spectrum", menuSpectrum()},
-        {"research-strip-upper", researchStripUpper()},
-        {"research-strip-lower", researchStripLower()},
-        {"research-strip-horizontal", researchStripHorizontal()},
-        {"spectrum-button", spectrumButtonPicture()},
-        {"refraction-strip", refractionStrip()},
-        {"mark", markPicture()},
-        {"mark-narrow", markPictureNarrow()},
-        {"about-1", aboutPicture1()},
-        {"about-2", aboutPicture2()},
-        {"application-icon", applicationIcon()},
-        {"test-arrows", arrowsPicture()},
+        {"menu-spectrum", menuSpectrum(ratio)},
+        {"research-strip-upper", researchStripUpper(ratio)},
+        {"research-strip-lower", researchStripLower(ratio)},
+        {"research-strip-horizontal", researchStripHorizontal(ratio)},
+        {"spectrum-button", spectrumButtonPicture(ratio)},
+        {"refraction-strip", refractionStrip(ratio)},
+        {"mark", markPicture(ratio)},
+        {"mark-narrow", markPictureNarrow(ratio)},
+        {"about-1", aboutPicture1(ratio)},
+        {"about-2", aboutPicture2(ratio)},
+        {"application-icon", applicationIconAt(qRound(64 * ratio))},
+        {"test-arrows", arrowsPicture(ratio)},
+        {"gas-spectra", gasSpectraPicture(ratio)},
+        {"wavelength-lab", wavelengthLabPicture(ratio)},
     };
     for (int k = 1; k <= 13; ++k)
-        pictures.emplace_back(QStringLiteral("slide-%1").arg(k, 2, 10, QLatin1Char('0')), slide(k));
+        pictures.emplace_back(QStringLiteral("slide-%1").arg(k, 2, 10, QLatin1Char('0')), slide(k, ratio));
     for (int k = 1; k <= 5; ++k)
-        pictures.emplace_back(QStringLiteral("test-%1").arg(k), testPicture(k));
+        pictures.emplace_back(QStringLiteral("test-%1").arg(k), testPicture(k, ratio));
 
     int failures = 0;
     for (const auto &[name, image] : pictures) {

@@ -1,5 +1,6 @@
 #include "calibratedspectra.h"
 
+#include "atratio.h"
 #include "drawing/fonts.h"
 
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace lucheved::assets {
 
@@ -24,6 +26,10 @@ const CalibrationPoint kCalibration[] = {
     {740, colorRef(136, 0, 4)},    {760, colorRef(105, 2, 3)},
 };
 constexpr int kCalibrationCount = int(sizeof kCalibration / sizeof kCalibration[0]);
+
+// Their numbers among the pictures kept at a ratio (pictures.cpp numbers the others below 300).
+constexpr int kGasSpectraAtRatio = 300;
+constexpr int kWavelengthLabAtRatio = 301;
 
 // Beyond the table the spectrum goes on fading into the dark: the colour the gradient reaches at
 // the far ends of the wider lab picture (and past 760 nm in both).
@@ -81,15 +87,35 @@ std::array<QRgb, kCalibratedWidth> gradientRow(double left, double right)
     return row;
 }
 
+// The gradient row at a device pixel ratio: a device column between the centres of two design
+// columns blends their colours (the gradient is linear between them already), so each design
+// column's centre shows exactly its design colour.
+std::vector<QRgb> gradientRowAt(const std::array<QRgb, kCalibratedWidth> &row, qreal ratio, int deviceWidth)
+{
+    std::vector<QRgb> device(static_cast<size_t>(deviceWidth));
+    for (int d = 0; d < deviceWidth; ++d) {
+        const double at = designPosition(d, ratio);
+        const int c = qBound(0, int(std::floor(at)), kCalibratedWidth - 1);
+        const int next = qMin(c + 1, kCalibratedWidth - 1);
+        const double t = qBound(0.0, at - c, 1.0);
+        const auto channel = [t](int p, int q) { return int(std::lround(p + (q - p) * t)); };
+        device[size_t(d)] = t == 0 ? row[size_t(c)]
+                                   : qRgb(channel(qRed(row[size_t(c)]), qRed(row[size_t(next)])),
+                                          channel(qGreen(row[size_t(c)]), qGreen(row[size_t(next)])),
+                                          channel(qBlue(row[size_t(c)]), qBlue(row[size_t(next)])));
+    }
+    return device;
+}
+
 // The ruler under the spectrum: a grey tick every 2 nm, a longer white tick every 10 nm and a
-// white base line, all on black.
+// white base line, all on black. Filled pixel by design pixel, so a tick is as many device pixels
+// wide as the ratio says.
 void paintRuler(QImage &image, double left, double right)
 {
-    const QRgb grey = qRgb(128, 128, 128);
-    const QRgb white = qRgb(255, 255, 255);
-    auto *const base = reinterpret_cast<QRgb *>(image.scanLine(kRulerFirstRow));
-    for (int c = 0; c < kCalibratedWidth; ++c)
-        base[c] = grey;
+    const QColor grey(128, 128, 128);
+    const QColor white(255, 255, 255);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, kRulerFirstRow, kCalibratedWidth, 1), grey);
     for (int nm = int(std::ceil(left)); nm <= int(std::floor(right)); ++nm) {
         if (nm % 2 != 0)
             continue;
@@ -98,19 +124,38 @@ void paintRuler(QImage &image, double left, double right)
             continue;
         const bool tens = nm % 10 == 0;
         const int lastRow = tens ? kRulerLastRow : kRulerFirstRow + 8;
-        for (int r = kRulerFirstRow; r <= lastRow; ++r)
-            reinterpret_cast<QRgb *>(image.scanLine(r))[c] = tens ? white : grey;
+        painter.fillRect(QRect(c, kRulerFirstRow, 1, lastRow - kRulerFirstRow + 1), tens ? white : grey);
     }
 }
 
-QImage paintSpectrum(double left, double right)
+QImage paintSpectrum(double left, double right, qreal ratio)
 {
-    QImage image(kCalibratedWidth, kCalibratedHeight, QImage::Format_RGB32);
-    image.fill(qRgb(0, 0, 0));
-    const auto row = gradientRow(left, right);
-    for (int r = 0; r <= kGradientLastRow; ++r)
+    QImage image = blankAt(QSize(kCalibratedWidth, kCalibratedHeight), ratio, QColor(0, 0, 0));
+    const std::vector<QRgb> row = gradientRowAt(gradientRow(left, right), ratio, image.width());
+    for (int r = 0; r < image.height() && designPixelOf(r, ratio) <= kGradientLastRow; ++r)
         std::copy(row.begin(), row.end(), reinterpret_cast<QRgb *>(image.scanLine(r)));
     paintRuler(image, left, right);
+    return image;
+}
+
+// The labels in grey under the ruler, each centred on its wavelength.
+QImage paintWavelengthLab(qreal ratio)
+{
+    QImage image = paintSpectrum(378, 772, ratio);
+    QPainter painter(&image);
+    QFont font = drawingFont(10.5);
+    painter.setFont(font);
+    painter.setPen(QColor(160, 160, 160));
+    const QFontMetrics metrics(font);
+    const QRect band(0, kLabelFirstRow, kCalibratedWidth, kLabelLastRow - kLabelFirstRow + 1);
+    for (int nm = 400; nm <= 750; nm += 50) {
+        const QString text = QStringLiteral("%1 nm").arg(nm);
+        const int centre = columnOf(nm, 378, 772);
+        const int w = metrics.horizontalAdvance(text);
+        int x = centre - w / 2;
+        x = qBound(0, x, kCalibratedWidth - w);
+        painter.drawText(QRect(x, band.top(), w + 1, band.height()), Qt::AlignHCenter | Qt::AlignVCenter, text);
+    }
     return image;
 }
 
@@ -125,32 +170,28 @@ const CalibrationPoint *spectrumCalibration(int *count)
 
 const QImage &gasSpectraPicture()
 {
-    static const QImage picture = paintSpectrum(380, 770);
+    static const QImage picture = paintSpectrum(380, 770, 1);
     return picture;
+}
+
+QImage gasSpectraPicture(qreal ratio)
+{
+    if (paintRatio(ratio) == 1)
+        return gasSpectraPicture();
+    return cachedAt(kGasSpectraAtRatio, ratio, [](qreal r) { return paintSpectrum(380, 770, r); });
 }
 
 const QImage &wavelengthLabPicture()
 {
-    static const QImage picture = [] {
-        QImage image = paintSpectrum(378, 772);
-        // The labels in grey under the ruler, each centred on its wavelength.
-        QPainter painter(&image);
-        QFont font = drawingFont(10.5);
-        painter.setFont(font);
-        painter.setPen(QColor(160, 160, 160));
-        const QFontMetrics metrics(font);
-        const QRect band(0, kLabelFirstRow, kCalibratedWidth, kLabelLastRow - kLabelFirstRow + 1);
-        for (int nm = 400; nm <= 750; nm += 50) {
-            const QString text = QStringLiteral("%1 nm").arg(nm);
-            const int centre = columnOf(nm, 378, 772);
-            const int w = metrics.horizontalAdvance(text);
-            int x = centre - w / 2;
-            x = qBound(0, x, kCalibratedWidth - w);
-            painter.drawText(QRect(x, band.top(), w + 1, band.height()), Qt::AlignHCenter | Qt::AlignVCenter, text);
-        }
-        return image;
-    }();
+    static const QImage picture = paintWavelengthLab(1);
     return picture;
+}
+
+QImage wavelengthLabPicture(qreal ratio)
+{
+    if (paintRatio(ratio) == 1)
+        return wavelengthLabPicture();
+    return cachedAt(kWavelengthLabAtRatio, ratio, paintWavelengthLab);
 }
 
 } // namespace lucheved::assets

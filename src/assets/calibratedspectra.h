@@ -17,9 +17,15 @@ namespace lucheved::assets {
 
 // The spectra window's picture: x = 380 … 770 nm across the width.
 const QImage &gasSpectraPicture();
+// Both painted afresh at a device pixel ratio (see pictures.h): the design pixel (c, r) covers the
+// device pixels whose centres fall inside it, and outside the labels its centre device pixel has
+// exactly its colour; the gradient blends smoothly between those centres, the ruler's ticks and
+// the labels are drawn at device resolution.
+QImage gasSpectraPicture(qreal ratio);
 // The wavelength lab's picture: x = 378 … 772 nm across the width, and in addition the labels
 // "400 nm" … "750 nm" in grey under the ruler (rows 138 … 165).
 const QImage &wavelengthLabPicture();
+QImage wavelengthLabPicture(qreal ratio);
 
 struct CalibrationPoint
 {

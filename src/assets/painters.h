@@ -6,9 +6,9 @@
 
 namespace lucheved::assets::paint {
 
-// Slide 1 … 13 of the menu window at its size.
-QImage slide(int number, QSize size);
+// Slide 1 … 13 of the menu window at its size, painted at a device pixel ratio (1: the design).
+QImage slide(int number, QSize size, qreal ratio);
 // Test picture 1 … 5 of the picture test at its size.
-QImage testPicture(int number, QSize size);
+QImage testPicture(int number, QSize size, qreal ratio);
 
 } // namespace lucheved::assets::paint

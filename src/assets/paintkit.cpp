@@ -1,5 +1,6 @@
 #include "paintkit.h"
 
+#include "atratio.h"
 #include "drawing/fonts.h"
 #include "spectrumcolour.h"
 
@@ -22,11 +23,32 @@ double Axis::wavelengthAtColumn(int x) const
     return nm0 + (nm1 - nm0) * (x - rect.left() + 0.5) / rect.width();
 }
 
-QImage blank(QSize size, QColor background)
+double Axis::wavelengthAt(double x) const
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(background);
-    return image;
+    return nm0 + (nm1 - nm0) * (x - rect.left()) / rect.width();
+}
+
+QImage blank(QSize size, qreal ratio, QColor background)
+{
+    return blankAt(size, ratio, background);
+}
+
+int stripesPerColumn(const QPainter &p)
+{
+    const qreal ratio = p.device() ? paintRatio(p.device()->devicePixelRatio()) : 1.0;
+    return std::max(1, int(std::ceil(ratio - 1e-6)));
+}
+
+void pixelLine(QPainter &p, int x1, int y1, int x2, int y2, const QColor &colour)
+{
+    // Without antialiasing: at a ratio such as 1.25 a design pixel's edge falls inside a device
+    // pixel, which then belongs to one side instead of blending both.
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    if (smooth)
+        p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), colour);
+    if (smooth)
+        p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 QFont font(double points, bool bold)
@@ -70,10 +92,10 @@ void continuous(QPainter &p, const Axis &axis)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (int x = axis.rect.left(); x <= axis.rect.right(); ++x) {
-        p.setPen(toQColor(wavelengthColour(axis.wavelengthAtColumn(x))));
-        p.drawLine(x, axis.rect.top(), x, axis.rect.bottom());
-    }
+    forEachStripe(p, axis.rect.left(), axis.rect.right(), [&](double left, double width, double centre) {
+        p.fillRect(QRectF(left, axis.rect.top(), width, axis.rect.height()),
+                   toQColor(wavelengthColour(axis.wavelengthAt(centre))));
+    });
     p.restore();
 }
 
@@ -128,8 +150,8 @@ void bands(QPainter &p, const Axis &axis, const std::vector<SpectralLine> &heads
             const double nm = axis.wavelengthAtColumn(x);
             const QColor c = lineColour(nm, head.strength * (1.0 - 0.85 * t));
             const double fade = 1.0 - 0.75 * t;
-            p.setPen(QColor(int(c.red() * fade), int(c.green() * fade), int(c.blue() * fade)));
-            p.drawLine(x, axis.rect.top(), x, axis.rect.bottom());
+            pixelLine(p, x, axis.rect.top(), x, axis.rect.bottom(),
+                      QColor(int(c.red() * fade), int(c.green() * fade), int(c.blue() * fade)));
         }
     }
     p.restore();
@@ -145,13 +167,13 @@ void scale(QPainter &p, const Axis &axis, int minor, int major, double points, b
     const QFont f = font(points, false);
     const QFontMetrics fm(f);
     p.setFont(f);
-    p.drawLine(axis.rect.left(), y0, axis.rect.right(), y0);
+    pixelLine(p, axis.rect.left(), y0, axis.rect.right(), y0, colour);
     const int first = int(std::ceil(std::min(axis.nm0, axis.nm1) / minor)) * minor;
     for (int nm = first; nm <= std::max(axis.nm0, axis.nm1) + 1e-9; nm += minor) {
         const int x = axis.columnOf(nm);
         const bool big = nm % major == 0;
         const int len = big ? 8 : (nm % (minor * 5) == 0 && major % (minor * 5) == 0 ? 6 : 4);
-        p.drawLine(x, y0, x, y0 + dir * len);
+        pixelLine(p, x, y0, x, y0 + dir * len, colour);
         if (big) {
             const QString s = QString::number(nm);
             const int w = fm.horizontalAdvance(s);
@@ -164,12 +186,13 @@ void scale(QPainter &p, const Axis &axis, int minor, int major, double points, b
 
 void frame(QPainter &p, const QRect &rect, QColor colour)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(colour);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect.adjusted(-1, -1, 0, 0));
-    p.restore();
+    // The ring of pixels just outside the rectangle, filled: a scaled painter strokes a line of
+    // one pixel centred on the pixels' edge, half a design pixel off the ring.
+    const QRect ring = rect.adjusted(-1, -1, 1, 1);
+    pixelLine(p, ring.left(), ring.top(), ring.right(), ring.top(), colour);
+    pixelLine(p, ring.left(), ring.bottom(), ring.right(), ring.bottom(), colour);
+    pixelLine(p, ring.left(), rect.top(), ring.left(), rect.bottom(), colour);
+    pixelLine(p, ring.right(), rect.top(), ring.right(), rect.bottom(), colour);
 }
 
 void arrow(QPainter &p, QPointF a, QPointF b, QColor colour, double width, double head)

@@ -1,10 +1,14 @@
 #include "pictures.h"
 
+#include "atratio.h"
 #include "drawing/fonts.h"
 #include "painters.h"
 #include "spectrumcolour.h"
 
 #include <QConicalGradient>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QPainterPath>
 #include <cmath>
 
@@ -25,14 +29,21 @@ const std::array<QSize, 14> kSlideSizes = {QSize(0, 0),     QSize(656, 492), QSi
 const std::array<QSize, 6> kTestSizes = {QSize(0, 0),     QSize(545, 409), QSize(548, 411),
                                          QSize(576, 432), QSize(560, 420), QSize(560, 420)};
 
-QImage paintMenuSpectrum()
+// The pictures painted at a ratio, each under a number of its own (atratio.h keeps them).
+enum AtRatio {
+    kMenuSpectrum = 1, kMark, kMarkNarrow, kAbout1, kAbout2, kStripUpper, kStripLower, kStripHorizontal,
+    kSpectrumButton, kRefractionStrip, kArrows, kSlides = 100, kTests = 200
+};
+
+QImage paintMenuSpectrum(qreal ratio = 1)
 {
-    QImage image(601, 378, QImage::Format_RGB32);
+    QImage image(deviceSize(QSize(601, 378), ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(paintRatio(ratio));
     const int interior = 573; // the surface's interior width: 577 less its 2-pixel border on each side
     // Every line is the same: the first is worked out, the others are copies of it.
     QRgb *first = reinterpret_cast<QRgb *>(image.bits());
     for (int x = 0; x < image.width(); ++x) {
-        const double nm = 380.0 + 400.0 * (x + 0.5) / interior;
+        const double nm = 380.0 + 400.0 * (qBound(0.0, designPosition(x, ratio), 600.0) + 0.5) / interior;
         first[x] = toQRgb(wavelengthColour(qMin(nm, 780.0)));
     }
     const qsizetype line = image.bytesPerLine();
@@ -42,9 +53,10 @@ QImage paintMenuSpectrum()
 }
 
 // The mark picture: a dark plate with a small prism splitting a white ray, and the program's name.
-QImage paintMark(int width)
+QImage paintMark(int width, qreal ratio = 1)
 {
-    QImage image(width, 26, QImage::Format_RGB32);
+    QImage image(deviceSize(QSize(width, 26), ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(paintRatio(ratio));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient plate(0, 0, 0, 26);
@@ -93,9 +105,10 @@ void paintPrismScene(QPainter &painter, const QRectF &r)
     painter.drawPolygon(QPolygonF({a, b, c}));
 }
 
-QImage paintAbout1(QSize size)
+QImage paintAbout1(QSize size, qreal ratio = 1)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(deviceSize(size, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(paintRatio(ratio));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
@@ -112,14 +125,20 @@ QImage paintAbout1(QSize size)
                      QStringLiteral("оптика, 9–11 класс"));
     painter.setPen(QPen(QColor(120, 150, 230), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    // The design strokes the edge pixels' corners (softly, antialiased); a finer grid has room for
+    // the border the design means, a crisp line along the outermost design pixels.
+    if (paintRatio(ratio) == 1)
+        painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    else
+        painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     return image;
 }
 
 // A round emblem: the colour circle of the spectrum around a lens that focuses parallel rays.
-QImage paintAbout2(QSize size)
+QImage paintAbout2(QSize size, qreal ratio = 1)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(deviceSize(size, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(paintRatio(ratio));
     image.fill(QColor(250, 250, 244));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -156,9 +175,10 @@ QImage paintAbout2(QSize size)
 }
 
 // Two yellow arrows, left and right, for the test's scroll bar.
-QImage paintArrows()
+QImage paintArrows(qreal ratio = 1)
 {
-    QImage image(176, 33, QImage::Format_ARGB32_Premultiplied);
+    QImage image(deviceSize(QSize(176, 33), ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(paintRatio(ratio));
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -194,41 +214,62 @@ QImage paintIcon(int side = 64)
     return image;
 }
 
-// Fills each row (vertical) or column (horizontal) with the colour of its wavelength.
-QImage paintStrip(QSize size, bool vertical, double (*wavelengthAt)(int))
+// Fills each row (vertical) or column (horizontal) with the colour of its wavelength; the
+// function takes the design row or column, fractional between design pixels' centres.
+using WavelengthAt = double (*)(double);
+QImage paintStrip(QSize size, bool vertical, WavelengthAt wavelengthAt, qreal ratio = 1)
 {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
+    QImage image(deviceSize(size, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(paintRatio(ratio));
+    for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = toQRgb(wavelengthColour(qBound(380.0, wavelengthAt(vertical ? y : x), 780.0)));
+        for (int x = 0; x < image.width(); ++x) {
+            // Device pixels beyond the first and last design pixels' centres keep their colours:
+            // the strip shows no wavelength beyond its design's.
+            const double at = qBound(0.0, designPosition(vertical ? y : x, ratio), (vertical ? size.height() : size.width()) - 1.0);
+            line[x] = toQRgb(wavelengthColour(qBound(380.0, wavelengthAt(at), 780.0)));
+        }
     }
     return image;
+}
+
+double stripUpperAt(double r) { return 761.0 - 381.0 * (r + 0.5) / 105.0; }
+double stripLowerAt(double r) { return 381.0 + 380.0 * (r + 0.5) / 109.0; }
+double stripHorizontalAt(double c) { return 381.0 + 378.0 * (c + 0.5) / 96.0; }
+double spectrumButtonAt(double c) { return 380.0 + 400.0 * (c + 0.5) / 98.0; }
+double refractionStripAt(double c) { return 380.0 + 400.0 * (c + 0.5) / 599.0; }
+
+// The design picture at ratio 1, else the picture painted at the ratio (once).
+QImage atRatio(const QImage &design, int picture, qreal ratio, const std::function<QImage(qreal)> &paint)
+{
+    if (paintRatio(ratio) == 1)
+        return design;
+    return cachedAt(picture, ratio, paint);
 }
 
 } // namespace
 
 const QImage &researchStripUpper()
 {
-    static const QImage image = paintStrip(QSize(33, 109), true, [](int r) { return 761.0 - 381.0 * (r + 0.5) / 105.0; });
+    static const QImage image = paintStrip(QSize(33, 109), true, stripUpperAt);
     return image;
 }
 
 const QImage &researchStripLower()
 {
-    static const QImage image = paintStrip(QSize(31, 109), true, [](int r) { return 381.0 + 380.0 * (r + 0.5) / 109.0; });
+    static const QImage image = paintStrip(QSize(31, 109), true, stripLowerAt);
     return image;
 }
 
 const QImage &researchStripHorizontal()
 {
-    static const QImage image = paintStrip(QSize(100, 30), false, [](int c) { return 381.0 + 378.0 * (c + 0.5) / 96.0; });
+    static const QImage image = paintStrip(QSize(100, 30), false, stripHorizontalAt);
     return image;
 }
 
 const QImage &spectrumButtonPicture()
 {
-    static const QImage image = paintStrip(QSize(98, 32), false, [](int c) { return 380.0 + 400.0 * (c + 0.5) / 98.0; });
+    static const QImage image = paintStrip(QSize(98, 32), false, spectrumButtonAt);
     return image;
 }
 
@@ -253,7 +294,7 @@ const QImage &slide(int number)
         return none;
     }
     if (cache[number].isNull())
-        cache[number] = paint::slide(number, kSlideSizes[number]);
+        cache[number] = paint::slide(number, kSlideSizes[number], 1);
     return cache[number];
 }
 
@@ -294,7 +335,7 @@ QImage applicationIconAt(int side)
 
 const QImage &refractionStrip()
 {
-    static const QImage image = paintStrip(QSize(599, 80), false, [](int c) { return 380.0 + 400.0 * (c + 0.5) / 599.0; });
+    static const QImage image = paintStrip(QSize(599, 80), false, refractionStripAt);
     return image;
 }
 
@@ -313,7 +354,7 @@ const QImage &testPicture(int number)
         return none;
     }
     if (cache[number].isNull())
-        cache[number] = paint::testPicture(number, kTestSizes[number]);
+        cache[number] = paint::testPicture(number, kTestSizes[number], 1);
     return cache[number];
 }
 
@@ -321,6 +362,107 @@ const QImage &arrowsPicture()
 {
     static const QImage image = paintArrows();
     return image;
+}
+
+QImage menuSpectrum(qreal ratio)
+{
+    return atRatio(menuSpectrum(), kMenuSpectrum, ratio, [](qreal r) { return paintMenuSpectrum(r); });
+}
+
+QImage slide(int number, qreal ratio)
+{
+    if (number < 1 || number > 13)
+        return QImage();
+    return atRatio(slide(number), kSlides + number, ratio,
+                   [number](qreal r) { return paint::slide(number, kSlideSizes[number], r); });
+}
+
+QImage markPicture(qreal ratio)
+{
+    return atRatio(markPicture(), kMark, ratio, [](qreal r) { return paintMark(100, r); });
+}
+
+QImage markPictureNarrow(qreal ratio)
+{
+    return atRatio(markPictureNarrow(), kMarkNarrow, ratio, [](qreal r) { return paintMark(98, r); });
+}
+
+QImage aboutPicture1(qreal ratio)
+{
+    return atRatio(aboutPicture1(), kAbout1, ratio, [](qreal r) { return paintAbout1(QSize(115, 140), r); });
+}
+
+QImage aboutPicture2(qreal ratio)
+{
+    return atRatio(aboutPicture2(), kAbout2, ratio, [](qreal r) { return paintAbout2(QSize(161, 161), r); });
+}
+
+QIcon applicationIconSet()
+{
+    static const QIcon icon = [] {
+        QIcon set;
+        for (int side : {16, 22, 24, 32, 48, 64, 96, 128, 256})
+            set.addPixmap(QPixmap::fromImage(side == 64 ? applicationIcon() : applicationIconAt(side)));
+        return set;
+    }();
+    return icon;
+}
+
+QImage researchStripUpper(qreal ratio)
+{
+    return atRatio(researchStripUpper(), kStripUpper, ratio,
+                   [](qreal r) { return paintStrip(QSize(33, 109), true, stripUpperAt, r); });
+}
+
+QImage researchStripLower(qreal ratio)
+{
+    return atRatio(researchStripLower(), kStripLower, ratio,
+                   [](qreal r) { return paintStrip(QSize(31, 109), true, stripLowerAt, r); });
+}
+
+QImage researchStripHorizontal(qreal ratio)
+{
+    return atRatio(researchStripHorizontal(), kStripHorizontal, ratio,
+                   [](qreal r) { return paintStrip(QSize(100, 30), false, stripHorizontalAt, r); });
+}
+
+QImage spectrumButtonPicture(qreal ratio)
+{
+    return atRatio(spectrumButtonPicture(), kSpectrumButton, ratio,
+                   [](qreal r) { return paintStrip(QSize(98, 32), false, spectrumButtonAt, r); });
+}
+
+QIcon spectrumButtonIcon()
+{
+    // QIcon picks the image whose size is nearest the button's icon size times the screen's
+    // ratio; the screens' own ratios are there exactly, 2 and 3 for whatever comes later.
+    QIcon icon;
+    QList<qreal> ratios = {1, 2, 3};
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (!ratios.contains(paintRatio(screen->devicePixelRatio())))
+            ratios.append(paintRatio(screen->devicePixelRatio()));
+    for (qreal r : ratios)
+        icon.addPixmap(QPixmap::fromImage(spectrumButtonPicture(r)));
+    return icon;
+}
+
+QImage refractionStrip(qreal ratio)
+{
+    return atRatio(refractionStrip(), kRefractionStrip, ratio,
+                   [](qreal r) { return paintStrip(QSize(599, 80), false, refractionStripAt, r); });
+}
+
+QImage testPicture(int number, qreal ratio)
+{
+    if (number < 1 || number > 5)
+        return QImage();
+    return atRatio(testPicture(number), kTests + number, ratio,
+                   [number](qreal r) { return paint::testPicture(number, kTestSizes[number], r); });
+}
+
+QImage arrowsPicture(qreal ratio)
+{
+    return atRatio(arrowsPicture(), kArrows, ratio, [](qreal r) { return paintArrows(r); });
 }
 
 } // namespace lucheved::assets

@@ -1,6 +1,7 @@
 #pragma once
 // What the slide files share: the title and note colours, a captioned element strip and the
-// numbers over the strongest lines; and the painter of each slide (slides.cpp picks by number).
+// numbers over the strongest lines; and the painter of each slide (slides.cpp picks by number),
+// each painting at its design size on an image of the given device pixel ratio.
 
 #include "model/linedata.h"
 #include "paintkit.h"
@@ -24,20 +25,20 @@ void elementStrip(QPainter &p, const kit::Axis &axis, const QString &symbol, int
 void lineLabels(QPainter &p, const kit::Axis &axis, const std::vector<SpectralLine> &lines, double minStrength);
 
 // Light and the eye (slideslight.cpp).
-QImage eyeSpectrum(QSize size);       // 1
-QImage visibleBand(QSize size);       // 2
-QImage sensitivity(QSize size);       // 3
+QImage eyeSpectrum(QSize size, qreal ratio);       // 1
+QImage visibleBand(QSize size, qreal ratio);       // 2
+QImage sensitivity(QSize size, qreal ratio);       // 3
 // Kinds of spectra (slidesspectra.cpp).
-QImage kindsOfSpectra(QSize size);    // 4
-QImage continuousSpectrum(QSize size); // 5
-QImage bandSpectra(QSize size);       // 6
-QImage sixElements(QSize size);       // 7
-QImage cdRbZn(QSize size);            // 8
+QImage kindsOfSpectra(QSize size, qreal ratio);    // 4
+QImage continuousSpectrum(QSize size, qreal ratio); // 5
+QImage bandSpectra(QSize size, qreal ratio);       // 6
+QImage sixElements(QSize size, qreal ratio);       // 7
+QImage cdRbZn(QSize size, qreal ratio);            // 8
 // Atoms, lamps and analysis (slidesatoms.cpp).
-QImage hydrogenLevels(QSize size);    // 9
-QImage hydrogenSpectrum(QSize size);  // 10
-QImage nobleGases(QSize size);        // 11
-QImage lamps(QSize size);             // 12
-QImage spectralAnalysis(QSize size);  // 13
+QImage hydrogenLevels(QSize size, qreal ratio);    // 9
+QImage hydrogenSpectrum(QSize size, qreal ratio);  // 10
+QImage nobleGases(QSize size, qreal ratio);        // 11
+QImage lamps(QSize size, qreal ratio);             // 12
+QImage spectralAnalysis(QSize size, qreal ratio);  // 13
 
 } // namespace lucheved::assets::paint::slides

@@ -59,22 +59,22 @@ void lineLabels(QPainter &p, const Axis &axis, const std::vector<SpectralLine> &
 
 using namespace slides;
 
-QImage slide(int number, QSize size)
+QImage slide(int number, QSize size, qreal ratio)
 {
     switch (number) {
-    case 1: return eyeSpectrum(size);
-    case 2: return visibleBand(size);
-    case 3: return sensitivity(size);
-    case 4: return kindsOfSpectra(size);
-    case 5: return continuousSpectrum(size);
-    case 6: return bandSpectra(size);
-    case 7: return sixElements(size);
-    case 8: return cdRbZn(size);
-    case 9: return hydrogenLevels(size);
-    case 10: return hydrogenSpectrum(size);
-    case 11: return nobleGases(size);
-    case 12: return lamps(size);
-    case 13: return spectralAnalysis(size);
+    case 1: return eyeSpectrum(size, ratio);
+    case 2: return visibleBand(size, ratio);
+    case 3: return sensitivity(size, ratio);
+    case 4: return kindsOfSpectra(size, ratio);
+    case 5: return continuousSpectrum(size, ratio);
+    case 6: return bandSpectra(size, ratio);
+    case 7: return sixElements(size, ratio);
+    case 8: return cdRbZn(size, ratio);
+    case 9: return hydrogenLevels(size, ratio);
+    case 10: return hydrogenSpectrum(size, ratio);
+    case 11: return nobleGases(size, ratio);
+    case 12: return lamps(size, ratio);
+    case 13: return spectralAnalysis(size, ratio);
     default: return QImage();
     }
 }

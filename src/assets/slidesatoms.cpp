@@ -15,9 +15,9 @@ namespace lucheved::assets::paint::slides {
 using kit::Axis;
 
 // Slide 9: energy levels of the hydrogen atom with the Lyman, Balmer and Paschen series.
-QImage hydrogenLevels(QSize size)
+QImage hydrogenLevels(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 6, QStringLiteral("Энергетические уровни атома водорода"), 15, kTitle);
@@ -101,9 +101,9 @@ QImage hydrogenLevels(QSize size)
 }
 
 // Slide 10: the hydrogen spectrum, the energy of the quantum and the emission and absorption spectra.
-QImage hydrogenSpectrum(QSize size)
+QImage hydrogenSpectrum(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size, QColor(248, 250, 255));
+    QImage image = kit::blank(size, ratio, QColor(248, 250, 255));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 8, QStringLiteral("Спектр атома водорода"), 17, kTitle);
@@ -171,9 +171,9 @@ QImage hydrogenSpectrum(QSize size)
 }
 
 // Slide 11: emission spectra of the noble gases He, Ne, Kr, Xe with the glow of their tubes.
-QImage nobleGases(QSize size)
+QImage nobleGases(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 8, QStringLiteral("Спектры испускания атомов благородных газов"), 15, kTitle);
@@ -228,9 +228,9 @@ double incandescentLamp(double nm)
 }
 
 // Slide 12: a 60 W incandescent lamp and an 11 W compact fluorescent lamp.
-QImage lamps(QSize size)
+QImage lamps(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 6, QStringLiteral("Спектры ламп"), 16, kTitle);
@@ -295,9 +295,9 @@ QImage lamps(QSize size)
 }
 
 // Slide 13: spectral analysis of a sample containing strontium and zinc.
-QImage spectralAnalysis(QSize size)
+QImage spectralAnalysis(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 8, QStringLiteral("Спектральный анализ"), 17, kTitle);

@@ -15,9 +15,9 @@ namespace lucheved::assets::paint::slides {
 using kit::Axis;
 
 // Slide 1: the spectrum of electromagnetic radiation around the visible, 350 … 800 nm.
-QImage eyeSpectrum(QSize size)
+QImage eyeSpectrum(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -84,9 +84,9 @@ const ColourName kSeven[] = {{u"фиолетовый", 400, 440}, {u"синий"
                              {u"красный", 625, 700}};
 
 // Slide 2: the visible band 400 … 700 nm with the names of the seven colours.
-QImage visibleBand(QSize size)
+QImage visibleBand(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 10, QStringLiteral("Видимая часть спектра"), 16, kTitle);
@@ -153,9 +153,9 @@ double ambientSensor(double nm)
 }
 
 // Slide 3: relative sensitivity of the eye and of an ambient-light sensor.
-QImage sensitivity(QSize size)
+QImage sensitivity(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::text(p, QRectF(2, 2, size.width() - 4, 30), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,

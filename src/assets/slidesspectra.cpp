@@ -15,9 +15,9 @@ namespace lucheved::assets::paint::slides {
 using kit::Axis;
 
 // Slide 4: the three kinds of emission spectra.
-QImage kindsOfSpectra(QSize size)
+QImage kindsOfSpectra(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size, QColor(250, 250, 244));
+    QImage image = kit::blank(size, ratio, QColor(250, 250, 244));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 8, QStringLiteral("Виды спектров излучения"), 16, kTitle);
@@ -61,9 +61,9 @@ QImage kindsOfSpectra(QSize size)
 }
 
 // Slide 5: the continuous spectrum of hot dense bodies, with Planck curves.
-QImage continuousSpectrum(QSize size)
+QImage continuousSpectrum(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 8, QStringLiteral("Сплошной спектр"), 16, kTitle);
@@ -97,13 +97,15 @@ QImage continuousSpectrum(QSize size)
     const double peakFill = kit::planck(2.898e6 / 6000, 6000);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (int x = visible.rect.left(); x <= visible.rect.right(); ++x) {
-        const double nm = nmMin + (nmMax - nmMin) * (x - plot.left() + 0.5) / plot.width();
+    kit::forEachStripe(p, visible.rect.left(), visible.rect.right(), [&](double left, double width, double centre) {
+        const double nm = nmMin + (nmMax - nmMin) * (centre - plot.left()) / plot.width();
         QColor c = toQColor(wavelengthColour(nm));
         c.setAlpha(110);
-        p.setPen(c);
-        p.drawLine(x, plot.bottom() - 1, x, plot.bottom() - int(kit::planck(nm, 6000) / peakFill * plot.height()) + 2);
-    }
+        // From the row above the axis up to the curve, both rows included.
+        const int y1 = plot.bottom() - 1;
+        const int y2 = plot.bottom() - int(kit::planck(nm, 6000) / peakFill * plot.height()) + 2;
+        p.fillRect(QRectF(left, std::min(y1, y2), width, std::abs(y1 - y2) + 1), c);
+    });
     p.restore();
     const double temps[] = {6000, 5000, 4000, 3000};
     const QColor colours[] = {QColor(30, 60, 200), QColor(0, 140, 140), QColor(220, 130, 0), QColor(200, 20, 20)};
@@ -135,9 +137,9 @@ QImage continuousSpectrum(QSize size)
 }
 
 // Slide 6: band spectra of molecules, with one band magnified.
-QImage bandSpectra(QSize size)
+QImage bandSpectra(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 8, QStringLiteral("Полосатые спектры молекул"), 17, kTitle);
@@ -170,8 +172,7 @@ QImage bandSpectra(QSize size)
         if (x < zoom.left())
             break;
         const double strength = std::max(0.0, 1.0 - 0.012 * j);
-        p.setPen(kit::lineColour(nmLine, strength));
-        p.drawLine(x, zoom.top(), x, zoom.bottom());
+        kit::pixelLine(p, x, zoom.top(), x, zoom.bottom(), kit::lineColour(nmLine, strength));
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     kit::frame(p, zoom);
@@ -190,9 +191,9 @@ QImage bandSpectra(QSize size)
 }
 
 // Slide 7: line spectra of six elements on one 400 … 700 nm scale.
-QImage sixElements(QSize size)
+QImage sixElements(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 8, QStringLiteral("Линейчатые спектры испускания"), 16, kTitle);
@@ -214,9 +215,9 @@ QImage sixElements(QSize size)
 }
 
 // Slide 8: line spectra of cadmium, rubidium and zinc, with the wavelengths of the strong lines.
-QImage cdRbZn(QSize size)
+QImage cdRbZn(QSize size, qreal ratio)
 {
-    QImage image = kit::blank(size);
+    QImage image = kit::blank(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     kit::title(p, size.width(), 8, QStringLiteral("Линейчатые спектры кадмия, рубидия и цинка"), 14, kTitle);

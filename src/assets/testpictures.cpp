@@ -148,11 +148,11 @@ TestStripPlace testStripPlace(int test, int spectrum)
 
 namespace paint {
 
-QImage testPicture(int number, QSize size)
+QImage testPicture(int number, QSize size, qreal ratio)
 {
     const TestPictureContent &content = testPictureContent(number);
     const bool dark = secondDesign(number);
-    QImage image = kit::blank(size, dark ? QColor(18, 30, 72) : QColor(255, 255, 250));
+    QImage image = kit::blank(size, ratio, dark ? QColor(18, 30, 72) : QColor(255, 255, 250));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

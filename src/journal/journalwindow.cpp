@@ -116,7 +116,7 @@ JournalWindow::JournalWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("Journal"));
     setWindowTitle(windowTitleOf(objectName()));
-    setWindowIcon(QIcon(QPixmap::fromImage(assets::applicationIcon())));
+    setWindowIcon(assets::applicationIconSet());
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *filters = new QHBoxLayout;

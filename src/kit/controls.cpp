@@ -194,33 +194,52 @@ void ClickableImage::keyPressEvent(QKeyEvent *event)
 
 void ClickableImage::setImage(const QImage &image)
 {
-    m_deferred = nullptr;
+    m_atRatio = nullptr;
     m_image = image;
+    m_ratio = image.devicePixelRatio();
     if (!image.isNull())
-        resize(image.size());
+        resize(image.deviceIndependentSize().toSize());
     update();
 }
 
-void ClickableImage::setDeferredImage(QSize size, std::function<QImage()> paint)
+void ClickableImage::setImage(const QImage &image, ImageAtRatio atRatio)
+{
+    setImage(image);
+    m_atRatio = std::move(atRatio);
+    if (isVisible() && paintAtWidgetRatio())
+        update();
+}
+
+void ClickableImage::setDeferredImage(QSize size, ImageAtRatio paint)
 {
     m_image = QImage();
-    m_deferred = std::move(paint);
+    m_ratio = 0;
+    m_atRatio = std::move(paint);
     resize(size);
-    if (isVisible())
-        showEvent(nullptr);
+    if (isVisible() && paintAtWidgetRatio())
+        update();
+}
+
+bool ClickableImage::paintAtWidgetRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!m_atRatio || (m_ratio > 0 && qFuzzyCompare(m_ratio, ratio)))
+        return false;
+    m_image = m_atRatio(ratio);
+    m_ratio = ratio;
+    return true;
 }
 
 void ClickableImage::showEvent(QShowEvent *)
 {
-    if (!m_deferred)
-        return;
-    m_image = m_deferred();
-    m_deferred = nullptr;
-    update();
+    if (paintAtWidgetRatio())
+        update();
 }
 
 void ClickableImage::paintEvent(QPaintEvent *)
 {
+    // A window moved to a screen of another scale repaints all of itself: the picture follows.
+    paintAtWidgetRatio();
     if (!m_image.isNull()) {
         QPainter painter(this);
         painter.drawImage(0, 0, m_image);

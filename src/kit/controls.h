@@ -101,16 +101,28 @@ inline constexpr QRgb kOutlineColour = 0xff202020;
 bool needsOutline(const QColor &text);
 
 // A picture box that is not a drawing surface: shows an image at its natural size, reports clicks.
+// On a scaled screen (a device pixel ratio above 1) it shows the picture painted afresh at the
+// screen's resolution, when it is given the means to paint it.
 class ClickableImage : public QWidget
 {
     Q_OBJECT
 public:
+    // Paints the picture at a device pixel ratio: an image of the design size times the ratio,
+    // with that devicePixelRatio (at 1, the design image).
+    using ImageAtRatio = std::function<QImage(qreal ratio)>;
+
     explicit ClickableImage(QWidget *parent = nullptr);
+    // An image shown as it is (its device-independent size is the widget's).
     void setImage(const QImage &image);
+    // The design image, shown at the widget's devicePixelRatioF() as `atRatio` paints it; painted
+    // again whenever that ratio changes (the window moved to a screen of another scale).
+    void setImage(const QImage &image, ImageAtRatio atRatio);
     // Takes the size now and paints the image only when the picture is first shown, so that a
-    // window with many pictures of which one shows at a time (the menu's slides) opens at once.
-    void setDeferredImage(QSize size, std::function<QImage()> paint);
-    // The image; null for a deferred one that has not been shown yet.
+    // window with many pictures of which one shows at a time (the menu's slides) opens at once;
+    // it is painted at the widget's ratio, and again when that changes.
+    void setDeferredImage(QSize size, ImageAtRatio paint);
+    // The image shown, at the ratio it was last painted at; null for a deferred one that has not
+    // been shown yet.
     const QImage &image() const { return m_image; }
     bool hasClickHandler() const;
 signals:
@@ -123,8 +135,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;  // the second click is none
     void keyPressEvent(QKeyEvent *event) override;
 private:
+    // Paints the image afresh when the widget's ratio is not the one it was painted at; true if so.
+    bool paintAtWidgetRatio();
     QImage m_image;
-    std::function<QImage()> m_deferred;
+    ImageAtRatio m_atRatio;
+    qreal m_ratio = 0;   // the ratio m_image was painted at; 0 before a deferred one is painted
     bool m_pressed = false;
 };
 

@@ -95,7 +95,7 @@ RefractionLabWindow::RefractionLabWindow()
 
     picture1->setBackColour(colours::White);
     picture1->setCursor(Qt::CrossCursor);
-    picture2->setPicture(assets::refractionStrip());
+    picture2->setPicture(assets::refractionStrip(), [](qreal r) { return assets::refractionStrip(r); });
 
     connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &RefractionLabWindow::command1Click);
     connect(command2, &QPushButton::clicked, this, &RefractionLabWindow::command2Click);

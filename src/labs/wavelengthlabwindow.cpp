@@ -141,7 +141,7 @@ WavelengthLabWindow::WavelengthLabWindow()
     hScroll1->setPageStep(1);
     hScroll1->setValue(3);
 
-    picture1->setPicture(assets::wavelengthLabPicture());
+    picture1->setPicture(assets::wavelengthLabPicture(), [](qreal r) { return assets::wavelengthLabPicture(r); });
     picture1->setBackColour(colours::Black);
     picture1->setCursor(Qt::CrossCursor);
     picture2->setBackColour(colours::White);

@@ -49,10 +49,12 @@ PictureTestWindow::PictureTestWindow()
     buildControls(this, kControls);
     addMarkPicture("Image7", 8, 560);
 
-    // Each test picture is painted when it is first shown: the window opens with one of the five.
+    // Each test picture is painted when it is first shown (the window opens with one of the five),
+    // at the screen's resolution.
     for (int t = 1; t <= picturetest::kTestCount; ++t)
-        static_cast<ClickableImage *>(testPicture(t))->setDeferredImage(assets::testPictureSize(t), [t] { return assets::testPicture(t); });
-    control<ClickableImage>("Image6")->setImage(assets::arrowsPicture());
+        static_cast<ClickableImage *>(testPicture(t))
+            ->setDeferredImage(assets::testPictureSize(t), [t](qreal r) { return assets::testPicture(t, r); });
+    control<ClickableImage>("Image6")->setImage(assets::arrowsPicture(), [](qreal r) { return assets::arrowsPicture(r); });
 
     for (int k = 0; k < picturetest::kBoxCount; ++k) {
         QCheckBox *box = control<QCheckBox>(QStringLiteral("Check%1").arg(k + 1).toLatin1().constData());

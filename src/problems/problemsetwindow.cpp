@@ -90,7 +90,7 @@ ProblemSetWindow::ProblemSetWindow(const QString &name)
     }
 
     ClickableImage *mark = addMarkPicture("Image1", design.markX, design.markY);
-    mark->setImage(assets::markPictureNarrow());
+    mark->setImage(assets::markPictureNarrow(), [](qreal r) { return assets::markPictureNarrow(r); });
 
     connect(command1, &QPushButton::clicked, this, &ProblemSetWindow::command1Click);
     connect(command2, &QPushButton::clicked, this, &ProblemSetWindow::command2Click);

@@ -97,9 +97,9 @@ ResearchWindow::ResearchWindow()
     picture2 = control<DrawingSurface>("Picture2");
     picture3 = control<DrawingSurface>("Picture3");
     picture4 = control<DrawingSurface>("Picture4");
-    picture2->setPicture(assets::researchStripHorizontal());
-    picture3->setPicture(assets::researchStripUpper());
-    picture4->setPicture(assets::researchStripLower());
+    picture2->setPicture(assets::researchStripHorizontal(), [](qreal r) { return assets::researchStripHorizontal(r); });
+    picture3->setPicture(assets::researchStripUpper(), [](qreal r) { return assets::researchStripUpper(r); });
+    picture4->setPicture(assets::researchStripLower(), [](qreal r) { return assets::researchStripLower(r); });
     for (DrawingSurface *strip : {picture2, picture3, picture4})
         strip->setCursor(Qt::CrossCursor);
     picture1->setCursor(Qt::CrossCursor);
@@ -131,7 +131,7 @@ ResearchWindow::ResearchWindow()
     command5 = control<QPushButton>("Command5");
     command6 = control<QPushButton>("Command6");
     command8 = control<QPushButton>("Command8");
-    command6->setIcon(QIcon(QPixmap::fromImage(assets::spectrumButtonPicture())));
+    command6->setIcon(assets::spectrumButtonIcon());
     command6->setIconSize(assets::spectrumButtonPicture().size());
 
     auto button = [this](const char *name) { return control<QPushButton>(name); };

@@ -21,7 +21,7 @@ FormWindow::FormWindow(const QString &name, int clientWidth, int clientHeight)
 {
     setObjectName(name);
     setWindowTitle(windowTitleOf(name));
-    setWindowIcon(QIcon(QPixmap::fromImage(assets::applicationIcon())));
+    setWindowIcon(assets::applicationIconSet());
     resize(clientWidth, clientHeight);
     // Smaller than designed, controls ("Выход" among them) would go out of reach.
     setMinimumSize(clientWidth, clientHeight);
@@ -105,7 +105,7 @@ ClickableImage *FormWindow::addMarkPicture(const char *name, int x, int y, QWidg
 {
     auto *image = new ClickableImage(parent ? parent : this);
     image->setObjectName(QString::fromLatin1(name));
-    image->setImage(assets::markPicture());
+    image->setImage(assets::markPicture(), [](qreal r) { return assets::markPicture(r); });
     image->move(QPoint(x, y) + (parent ? interiorOrigin(parent) : QPoint(0, 0)));
     image->setCursor(Qt::PointingHandCursor);
     image->setToolTip(QStringLiteral("О программе"));

@@ -129,10 +129,10 @@ AboutWindow::AboutWindow()
     buildControls(this, kAboutControls);
     auto *image = new ClickableImage(this);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setImage(assets::aboutPicture1());
+    image->setImage(assets::aboutPicture1(), [](qreal r) { return assets::aboutPicture1(r); });
     image->move(16, 16);
     auto *picture = control<DrawingSurface>("Picture1");
-    picture->setPicture(assets::aboutPicture2());
+    picture->setPicture(assets::aboutPicture2(), [](qreal r) { return assets::aboutPicture2(r); });
     control<QLabel>("Label2")->setText(contactLine());
 
     const auto close = [] { WindowRegistry::get().hide(QStringLiteral("Form11")); };

@@ -69,15 +69,16 @@ MenuWindow::MenuWindow()
     buildControls(this, kControls);
 
     auto *surface = control<DrawingSurface>("Picture1");
-    surface->setPicture(assets::menuSpectrum());
+    surface->setPicture(assets::menuSpectrum(), [](qreal r) { return assets::menuSpectrum(r); });
     surface->setCursor(Qt::CrossCursor);
     surface->lower();
 
     for (int k = 1; k <= 13; ++k) {
         auto *image = new ClickableImage(this);
         image->setObjectName(QStringLiteral("Image%1").arg(k));
-        // Each slide is painted when it is first shown, not before the menu can appear.
-        image->setDeferredImage(assets::slideSize(k), [k] { return assets::slide(k); });
+        // Each slide is painted when it is first shown, not before the menu can appear, and at
+        // the screen's resolution.
+        image->setDeferredImage(assets::slideSize(k), [k](qreal r) { return assets::slide(k, r); });
         image->move(kSlidePlaces[k].x, kSlidePlaces[k].y);
     }
     addMarkPicture("Image14", 0, 567 - 27);

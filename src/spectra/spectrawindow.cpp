@@ -105,7 +105,7 @@ SpectraWindow::SpectraWindow()
     hScroll1->setPageStep(1);
     hScroll1->setValue(3);
 
-    picture1->setPicture(assets::gasSpectraPicture());
+    picture1->setPicture(assets::gasSpectraPicture(), [](qreal r) { return assets::gasSpectraPicture(r); });
     picture1->setForeColour(colours::White);
     picture1->setFontSize(13.5);
     picture1->setCursor(Qt::CrossCursor);
