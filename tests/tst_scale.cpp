@@ -244,6 +244,68 @@ private slots:
         QVERIFY2(mixed > 20, qPrintable(QString::number(mixed)));
     }
 
+    void theFrameLeavesNoDevicePixelUnpainted()
+    {
+        // The sunken frame of a picture box: two design pixels, every device pixel of them one
+        // of its four colours, none left to whatever the screen held before.
+        DrawingSurface s;
+        s.resize(120, 70);
+        s.setBorder(true);
+        s.setBackColour(colours::White);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        const QImage shot = s.grab().toImage();
+        const int r = qRound(shot.devicePixelRatio());
+        const QList<QRgb> frame = {qRgb(128, 128, 128), qRgb(64, 64, 64), qRgb(255, 255, 255), qRgb(212, 208, 200)};
+        int wrong = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool inFrame = x < 2 * r || y < 2 * r || x >= shot.width() - 2 * r || y >= shot.height() - 2 * r;
+                if (inFrame && !frame.contains(shot.pixel(x, y) | 0xff000000u))
+                    ++wrong;
+            }
+        QCOMPARE(wrong, 0);
+    }
+
+    void whatIsErasedIsGoneAtEveryScale_data()
+    {
+        QTest::addColumn<int>("pen");
+        QTest::newRow("pen 1") << 1;
+        QTest::newRow("pen 2") << 2;
+        QTest::newRow("pen 3") << 3;
+    }
+    void whatIsErasedIsGoneAtEveryScale()
+    {
+        // An animation draws a step and erases it with the same shapes in the background colour,
+        // over and over (the surface learns the pixels of a shape seen again): nothing may stay,
+        // on the screen's image as on the design one, also near the edges.
+        QFETCH(int, pen);
+        Surface f;
+        f.s.setPenWidth(pen);
+        f.s.setFontSize(9.75);
+        auto step = [&](ColorRef colour, int k) {
+            f.s.setForeColour(colour);
+            f.s.setPosition(-10 + k, 95);
+            f.s.line(0, 0, 405, -95 + k, false, colour);
+            f.s.line(0, 0, 3, 3, true, colour);
+            f.s.arcAt(200 + k, 0, 60 + k, colour);
+            f.s.arcAt(395, -95, 30, colour, 0.3, 2.0);
+            f.s.plot(1 + k, 99, colour);
+            f.s.setPosition(380, -80);
+            f.s.printText({QStringLiteral("700 нм")});
+            f.s.setPosition(-5, 10);
+            f.s.printText({PrintItem(k)});
+        };
+        for (int round = 0; round < 6; ++round)
+            for (int k = 0; k < 3; ++k) {
+                step(colours::Red, k);
+                step(colours::White, k);
+            }
+        QCOMPARE(countColour(f.s.image(), colours::White), 400 * 200);
+        const QImage shown = f.s.screenImage();
+        QCOMPARE(countColour(shown, colours::White), shown.width() * shown.height());
+    }
+
     void aPressReadsTheDesignPoint_data()
     {
         QTest::addColumn<QPoint>("at");

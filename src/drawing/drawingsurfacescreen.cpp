@@ -219,6 +219,11 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
             painter.drawImage(QRectF(dirty), m_screen, from);
         }
     }
+    // On a scaled screen an aliased line one pixel wide is centred on the edge between two device
+    // pixels; moved to the middle of its design pixel, it covers that pixel's device pixels
+    // exactly, and the frame leaves no device pixel between itself and the picture unpainted.
+    if (devicePixelRatioF() > 1.0)
+        painter.translate(0.5, 0.5);
     if (m_border > 0 && !interior.contains(event->rect())) {
         // A sunken frame: dark above and left, light below and right.
         const QRect r = rect();

@@ -122,6 +122,8 @@ void paintFocusFrame(QWidget *w)
     if (!w->hasFocus())
         return;
     QPainter painter(w);
+    if (w->devicePixelRatioF() > 1.0)
+        painter.translate(0.5, 0.5);
     QPen pen(w->palette().color(QPalette::Highlight), 1, Qt::DotLine);
     painter.setPen(pen);
     painter.drawRect(w->rect().adjusted(1, 1, -2, -2));
@@ -280,6 +282,10 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
 void ShapeOutline::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // On a scaled screen the one-pixel outline covers its design pixels' device pixels, not
+    // half of them on the left and top edges (see DrawingSurface::paintEvent).
+    if (devicePixelRatioF() > 1.0)
+        painter.translate(0.5, 0.5);
     painter.setPen(toQColor(borderColour));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
