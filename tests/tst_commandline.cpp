@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QDir>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -316,6 +317,60 @@ private slots:
             QCOMPARE(out, expectedText);
         else
             QVERIFY2(out.contains(expectedText), qPrintable(out));
+    }
+
+    // The scale from the command line, from the settings file, and the fit on the screen the
+    // menu opens on (the offscreen screen is 800 × 600: 100 %).
+    void theProgramStartsAtItsScale_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("--scale 175") << QStringList{"--scale", "175"} << QString()
+                                     << "lucheved: Form3 shown at 175 %, 1731 x 992 pixels\n" << 0;
+        QTest::newRow("--scale=200") << QStringList{"--scale=200"} << QString()
+                                     << "lucheved: Form3 shown at 200 %, 1978 x 1134 pixels\n" << 0;
+        QTest::newRow("--scale fit") << QStringList{"--scale", "fit"} << "300"
+                                     << "lucheved: Form3 shown at 100 %, 989 x 567 pixels\n" << 0;
+        QTest::newRow("the setting") << QStringList{} << "150"
+                                     << "lucheved: Form3 shown at 150 %, 1484 x 851 pixels\n" << 0;
+        QTest::newRow("--scale wins over the setting") << QStringList{"--scale", "125"} << "250"
+                                                       << "lucheved: Form3 shown at 125 %, 1236 x 709 pixels\n" << 0;
+        QTest::newRow("no choice: fit") << QStringList{} << QString()
+                                        << "lucheved: Form3 shown at 100 %, 989 x 567 pixels\n" << 0;
+        QTest::newRow("a wrong value") << QStringList{"--scale", "большой"} << QString() << QString() << 1;
+    }
+    void theProgramStartsAtItsScale()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        QFETCH(int, exitCode);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        if (!setting.isEmpty()) {
+            QDir(home.path()).mkpath(QStringLiteral(".config/Lucheved"));
+            QFile file(home.filePath(QStringLiteral(".config/Lucheved/Lucheved.conf")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[view]\nscale=" + setting.toUtf8() + "\n");
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        environment.insert(QStringLiteral("LUCHEVED_EXIT_WHEN_SHOWN"), QStringLiteral("size"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(LUCHEVED_PROGRAM), arguments);
+        QVERIFY2(program.waitForFinished(60000), qPrintable(program.errorString()));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), exitCode);
+        if (exitCode == 0)
+            QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), expected);
+        else
+            QVERIFY2(err.contains(QStringLiteral("--scale")), qPrintable(err));
     }
 
     // The teacher sets the code in a console with no display (over ssh, say): asked twice with the
