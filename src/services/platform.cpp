@@ -339,19 +339,18 @@ bool waitWithinFrames(int ms)
         ms = 0;
     // The screen shows one picture a display frame. A loop that waits 6 ms would wake the
     // processor some 160 times a second for pictures nobody sees; so a wait that ends within the
-    // frame it began in returns at once (after the events that are waiting), and the loop's
-    // time runs ahead of the clock by less than a frame. The next wait that reaches past the
-    // frame waits for real until its end, so the steps keep their pace on the clock.
+    // frame it began in returns at once, and the loop's time runs ahead of the clock by less than
+    // a frame. The next wait that reaches past the frame waits for real until its end, so the
+    // steps keep their pace on the clock, and the events (a click on "Стоп", a repaint) are
+    // handled there, at least once a frame.
     const qint64 now = monotonic().nsecsElapsed();
     const qint64 frame = displayFrameNs();
     const qint64 from = std::max(now, g_loopTime);
     const qint64 target = from + qint64(ms) * 1000000;
     const qint64 frameEnd = (now / frame + 1) * frame;
     g_loopTime = target;
-    if (target <= frameEnd) {
-        QCoreApplication::processEvents();
+    if (target <= frameEnd)
         return !g_quitting;
-    }
     ++g_blockedWaits;
     const qint64 left = target - now;
     return waitWithEventLoop(int((left + 999999) / 1000000));
