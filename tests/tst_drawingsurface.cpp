@@ -365,6 +365,28 @@ private slots:
         QCOMPARE(wrong, 0);
     }
 
+    void drawingOverItselfIsNothingToShow()
+    {
+        // A step that draws again exactly what it drew before (the prism's outline at every step)
+        // changes no pixel: the picture's revision stays, so nothing is sent to the screen; a
+        // shape in another colour is shown.
+        Surface f;
+        f.s.setPenWidth(3);
+        for (int round = 0; round < 5; ++round) {
+            f.s.setPosition(-100, 0);
+            f.s.line(0, 0, 100, 50, false, colours::Black);
+            f.s.arcAt(500, 0, 40, colours::Black);
+        }
+        const quint64 before = f.s.revision();
+        f.s.setPosition(-100, 0);
+        f.s.line(0, 0, 100, 50, false, colours::Black);
+        f.s.arcAt(500, 0, 40, colours::Black);
+        QCOMPARE(f.s.revision(), before);
+        f.s.arcAt(500, 0, 40, colours::Red);
+        QVERIFY(f.s.revision() > before);
+        QCOMPARE(f.s.pixelAt(540, 0), colours::Red);
+    }
+
     void penWidthMakesWideDots()
     {
         Surface f;

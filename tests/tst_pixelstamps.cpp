@@ -163,7 +163,7 @@ private slots:
                     stamps.learn(size, shape.key, shape.reach, shape.paint);
                     done = stamps.fill(stamped, shape.key, rgb);
                 }
-                filled += round == 3 && done == PixelStamps::Fill::Done;
+                filled += round == 3 && (done == PixelStamps::Fill::Done || done == PixelStamps::Fill::Unchanged);
                 if (done == PixelStamps::Fill::NotStamped) {
                     QPainter p(&stamped);
                     shape.paint(p, QColor(rgb));

@@ -203,7 +203,10 @@ void DrawingSurface::plot(double x, double y, std::optional<ColorRef> colour, bo
     const QRgb rgb = rgbOf(colour);
     if (m_penWidth <= 1) {
         if (m_image.rect().contains(p)) {
-            reinterpret_cast<QRgb *>(m_image.scanLine(p.y()))[p.x()] = rgb;
+            QRgb &pixel = reinterpret_cast<QRgb *>(m_image.scanLine(p.y()))[p.x()];
+            if (pixel == rgb && m_screen.isNull())
+                return;   // already so: nothing to show
+            pixel = rgb;
             if (!m_screen.isNull())
                 fillBox(m_screen, screenRect(QRect(p, QSize(1, 1))), rgb);
             touched(QRect(p, QSize(1, 1)));
@@ -215,13 +218,14 @@ void DrawingSurface::plot(double x, double y, std::optional<ColorRef> colour, bo
     const QRect box(p.x() - (w - 1) / 2, p.y() - (w - 1) / 2, w, w);
     if (!box.intersects(m_image.rect()))
         return;
-    paintShape(shapeKey('p', box.x(), box.y(), w), {box.adjusted(-2, -2, 2, 2)}, rgb, false,
+    const bool changed = paintShape(shapeKey('p', box.x(), box.y(), w), {box.adjusted(-2, -2, 2, 2)}, rgb, false,
                [box](QPainter &painter, const QColor &c) {
                    painter.setPen(Qt::NoPen);
                    painter.setBrush(c);
                    painter.drawEllipse(box);
                });
-    touched(box);
+    if (changed)
+        touched(box);
 }
 
 void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool relative2,
@@ -251,7 +255,7 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
     if (!bounds.intersects(m_image.rect()))
         return;
     const int width = m_penWidth;
-    paintShape(shapeKey('l', a.x(), a.y(), b.x(), b.y(), width), {bounds.adjusted(-2, -2, 2, 2)}, rgb, width % 2 == 1,
+    const bool changed = paintShape(shapeKey('l', a.x(), a.y(), b.x(), b.y(), width), {bounds.adjusted(-2, -2, 2, 2)}, rgb, width % 2 == 1,
                [a, b, width](QPainter &painter, const QColor &c) {
                    QPen pen{c};
                    widenPen(pen, painter, width);
@@ -262,7 +266,8 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
                    else
                        painter.drawLine(a, b);
                });
-    touched(bounds.intersected(m_image.rect()));
+    if (changed)
+        touched(bounds.intersected(m_image.rect()));
 }
 
 void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorRef> colour,
@@ -281,9 +286,10 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
         return;
     const int width = m_penWidth;
     const QRgb rgb = rgbOf(colour);
+    bool changed = true;
     if (!start || !end) {
         const PixelStamps::Reach reach = PixelStamps::arcReach(box, width);
-        paintShape(shapeKey('o', box.x(), box.y(), box.width(), box.height(), width), reach, rgb, width % 2 == 1,
+        changed = paintShape(shapeKey('o', box.x(), box.y(), box.width(), box.height(), width), reach, rgb, width % 2 == 1,
                    [box, width](QPainter &painter, const QColor &c) {
                        QPen pen{c};
                        widenPen(pen, painter, width);
@@ -305,7 +311,7 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
         const int from16 = int(std::lround(from * 180.0 / kPi * 16.0));
         const int span16 = int(std::lround(span * 180.0 / kPi * 16.0));
         const PixelStamps::Reach reach = PixelStamps::arcReach(box, width, from16, span16);
-        paintShape(shapeKey('a', box.x(), box.y(), box.width(), box.height(), width, from16, span16), reach, rgb,
+        changed = paintShape(shapeKey('a', box.x(), box.y(), box.width(), box.height(), width, from16, span16), reach, rgb,
                    width % 2 == 1,
                    [box, width, from16, span16](QPainter &painter, const QColor &c) {
                        QPen pen{c};
@@ -315,7 +321,8 @@ void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorR
                        painter.drawArc(box, from16, span16);
                    });
     }
-    touched(bounds.intersected(m_image.rect()));
+    if (changed)
+        touched(bounds.intersected(m_image.rect()));
 }
 
 void DrawingSurface::arc(double dx, double dy, double radius, std::optional<ColorRef> colour)
@@ -387,12 +394,13 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
         const QRect reach = box.adjusted(-height, -height, height, height);
         ShapeKey key = shapeKey('t', font.pixelSize(), baseline.x(), baseline.y());
         key.text = text;
-        paintShape(key, {reach}, rgbOf(std::nullopt), false, [&font, baseline, &text](QPainter &painter, const QColor &c) {
+        const bool changed = paintShape(key, {reach}, rgbOf(std::nullopt), false, [&font, baseline, &text](QPainter &painter, const QColor &c) {
             painter.setFont(font);
             painter.setPen(c);
             painter.drawText(baseline, text);
         });
-        touched(box.intersected(m_image.rect()));
+        if (changed)
+            touched(box.intersected(m_image.rect()));
     }
     const double unitsPerPixelX = (m_scale.right() - m_scale.left()) / m_scale.width();
     const double unitsPerPixelY = (m_scale.bottom() - m_scale.top()) / m_scale.height();
@@ -403,20 +411,22 @@ void DrawingSurface::printText(const QList<PrintItem> &items, bool newLine)
 }
 
 template <typename Paint>
-void DrawingSurface::paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred,
+bool DrawingSurface::paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred,
                                 const Paint &paint)
 {
-    if (!m_screen.isNull())
-        paintOnScreen(key, reach, rgb, centred, paint);
+    const bool shownChanged = !m_screen.isNull() && paintOnScreen(key, reach, rgb, centred, paint);
     PixelStamps::Fill done = m_stamps.fill(m_image, key, rgb);
     if (done == PixelStamps::Fill::Unknown) {
         m_stamps.learn(m_image.size(), key, reach, paint);
         done = m_stamps.fill(m_image, key, rgb);
     }
     if (done == PixelStamps::Fill::Done)
-        return;
+        return true;
+    if (done == PixelStamps::Fill::Unchanged)
+        return shownChanged;
     QPainter painter(&m_image);
     paint(painter, QColor(rgb));
+    return true;
 }
 
 const QFont &DrawingSurface::textFont()

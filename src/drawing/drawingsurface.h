@@ -148,7 +148,7 @@ private:
     // Draws a primitive on the device image too, in design coordinates through a scaled painter.
     // centred: a pen of odd width, which aliased painting centres on the middle of a design
     // pixel (a line at x = 3 one pixel wide covers pixel 3); so must the device image.
-    void paintOnScreen(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred,
+    bool paintOnScreen(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred,
                        const PixelStamps::Painting &paint);
     // The device pixels of a box of design pixels.
     QRect screenRect(const QRect &design) const;
@@ -161,8 +161,9 @@ private:
     void drawArc(QPointF centre, double radius, std::optional<ColorRef> colour,
                  std::optional<double> start, std::optional<double> end);
     // Draws a primitive through its stamp, or with QPainter where it has none.
+    // False when the shape's pixels were known and all had its colour already: nothing to show.
     template <typename Paint>
-    void paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred, const Paint &paint);
+    bool paintShape(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred, const Paint &paint);
     // The drawing font of the current size and its measures, made once per size.
     const QFont &textFont();
     const QFontMetrics &textMetrics();

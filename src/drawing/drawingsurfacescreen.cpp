@@ -152,11 +152,11 @@ void DrawingSurface::flushTouched()
     update(region.translated(contents().topLeft()));
 }
 
-void DrawingSurface::paintOnScreen(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred,
+bool DrawingSurface::paintOnScreen(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred,
                                    const PixelStamps::Painting &paint)
 {
     if (m_screen.isNull())
-        return;
+        return false;
     const qreal r = m_ratio;
     const double shift = centred ? 0.5 : 0.0;
     // The reach in device pixels, a device pixel of rounding to spare on every side.
@@ -180,9 +180,12 @@ void DrawingSurface::paintOnScreen(const ShapeKey &key, const PixelStamps::Reach
         done = m_screenStamps.fill(m_screen, key, rgb);
     }
     if (done == PixelStamps::Fill::Done)
-        return;
+        return true;
+    if (done == PixelStamps::Fill::Unchanged)
+        return false;
     QPainter painter(&m_screen);
     scaled(painter, QColor(rgb));
+    return true;
 }
 
 QRect DrawingSurface::screenRect(const QRect &design) const

@@ -106,9 +106,20 @@ PixelStamps::Fill PixelStamps::fill(QImage &image, const ShapeKey &key, QRgb rgb
         return Fill::NotStamped;
     uchar *bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
-    for (const Run &run : stamp.runs)
-        fillRun(reinterpret_cast<QRgb *>(bits + run.y * bytesPerLine) + run.x, run.length, rgb);
-    return Fill::Done;
+    bool changed = false;
+    for (const Run &run : stamp.runs) {
+        QRgb *pixels = reinterpret_cast<QRgb *>(bits + run.y * bytesPerLine) + run.x;
+        if (!changed) {
+            // Until a pixel of another colour is found, only look: most shapes of a step that
+            // stands still are drawn over themselves.
+            QRgb *const end = pixels + run.length;
+            if (std::find_if(pixels, end, [rgb](QRgb p) { return p != rgb; }) == end)
+                continue;
+            changed = true;
+        }
+        fillRun(pixels, run.length, rgb);
+    }
+    return changed ? Fill::Done : Fill::Unchanged;
 }
 
 PixelStamps::Stamp PixelStamps::capture(QSize size, const Reach &reach, const Painting &paint)

@@ -85,7 +85,9 @@ public:
     // Draws the primitive with the painter in the colour given (pen or brush as the primitive needs).
     using Painting = std::function<void(QPainter &painter, const QColor &colour)>;
 
-    enum class Fill { Done, NotStamped, Unknown };
+    // Unchanged: the pixels were known and every one already had the colour (a step that draws
+    // again what it drew before need not be shown again).
+    enum class Fill { Done, Unchanged, NotStamped, Unknown };
     // Fills the pixels of the primitive described by key into image in rgb, if they are known.
     // NotStamped: the primitive must be drawn with QPainter (it is new, or not stampable);
     // Unknown: it is seen again, learn() it first. The image must not change size while stamps
