@@ -204,12 +204,14 @@ private slots:
         // The frame on screen, then the interior from its first pixel.
         s.setScale(0, 0, 396, 256);
         s.line(0, 0, 395, 255, false, colours::Red, true);
-        // (Read in design pixels: at a scale of 200 % each is 2 × 2 pixels of the picture.)
+        // (Read in design pixels: at a scale of 200 % each is 2 × 2 pixels of the picture, at
+        // 175 % one or two a side; the middle of each is read.)
         const QImage shot = s.grab().toImage();
-        const int r = qRound(shot.devicePixelRatio());
-        QCOMPARE(fromQRgb(shot.pixel(0, 0)), ColorRef(0x808080));
-        QCOMPARE(fromQRgb(shot.pixel(2 * r, 2 * r)), colours::Red);
-        QCOMPARE(fromQRgb(shot.pixel(397 * r, 257 * r)), colours::Red);
+        const qreal r = shot.devicePixelRatio();
+        const auto at = [&shot, r](int x, int y) { return fromQRgb(shot.pixel(int((x + 0.5) * r), int((y + 0.5) * r))); };
+        QCOMPARE(at(0, 0), ColorRef(0x808080));
+        QCOMPARE(at(2, 2), colours::Red);
+        QCOMPARE(at(397, 257), colours::Red);
         s.setBorder(false);
         QCOMPARE(s.contentsRect(), s.rect());
         QCOMPARE(s.image().size(), QSize(400, 260));
@@ -308,6 +310,49 @@ private slots:
         QCOMPARE(f.s.scale().toPixel(100, 50), QPoint(150, 75));
     }
 
+    // A repaint of a few scattered parts (what a step of diagonal rays touches) copies exactly
+    // those parts of the picture to the screen, pixel for pixel at the screen's ratio, and
+    // nothing around them.
+    void repaintOfScatteredPartsCopiesThemExactly()
+    {
+        Surface f(300, 200);
+        f.s.setBorder(false);
+        f.s.setScale(0, 0, 300, 200);
+        f.s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.s));
+        f.s.setPenWidth(3);
+        f.s.line(0, 0, 299, 199, false, colours::Red);
+        f.s.line(0, 199, 299, 0, false, colours::Blue);
+        const QRegion parts = QRegion(0, 0, 32, 32) + QRegion(128, 96, 32, 32) + QRegion(160, 64, 32, 64)
+                              + QRegion(256, 160, 44, 40);
+        const qreal r = f.s.devicePixelRatioF();
+        QImage shot(int(std::ceil(300 * r)), int(std::ceil(200 * r)), QImage::Format_RGB32);
+        shot.setDevicePixelRatio(r);
+        shot.fill(Qt::green);
+        f.s.render(&shot, QPoint(), parts, QWidget::DrawChildren);
+        const QImage &picture = f.s.screenImage();
+        QCOMPARE(picture.size(), shot.size());
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                // The design pixels this device pixel overlaps: all in the parts, or none.
+                const QRect design(QPoint(int(std::floor(x / r)), int(std::floor(y / r))),
+                                   QPoint(int(std::ceil((x + 1) / r)) - 1, int(std::ceil((y + 1) / r)) - 1));
+                if (parts.intersected(design) == QRegion(design)) {
+                    ++inside;
+                    QCOMPARE(shot.pixel(x, y), picture.pixel(x, y));
+                } else if (!parts.intersects(design)) {
+                    ++outside;
+                    QCOMPARE(shot.pixel(x, y), QColor(Qt::green).rgb());
+                }
+            }
+        }
+        QVERIFY(inside > 0 && outside > 0);
+        QVERIFY(countColour(shot, colours::Red) > 0);
+        QVERIFY(countColour(shot, colours::Blue) > 0);
+    }
+
     void nestedSurfaceDrawsIndependently()
     {
         DrawingSurface outer;
@@ -323,9 +368,9 @@ private slots:
         // The screen shows the inner surface over the outer one.
         outer.show();
         const QImage shot = outer.grab().toImage();
-        const int r = qRound(shot.devicePixelRatio());
-        QCOMPARE(fromQRgb(shot.pixel(101 * r, 51 * r)), colours::Red);
-        QCOMPARE(fromQRgb(shot.pixel(10 * r, 10 * r)), colours::LightGrey);
+        const qreal r = shot.devicePixelRatio();
+        QCOMPARE(fromQRgb(shot.pixel(int(101.5 * r), int(51.5 * r))), colours::Red);
+        QCOMPARE(fromQRgb(shot.pixel(int(10.5 * r), int(10.5 * r))), colours::LightGrey);
     }
 
     void mousePressReportsUserCoordinates()

@@ -7,7 +7,9 @@
 #include "drawing/drawingsurface.h"
 #include "drawing/framepacer.h"
 #include "services/animationdriver.h"
+#include "services/platform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTest>
@@ -110,7 +112,10 @@ private slots:
         const QPoint last = dotOf(steps - 1).toPoint();
         QTRY_VERIFY(s.repainted.contains(last));
         QCOMPARE(s.pixelAt(last.x(), last.y()), colours::Red);
-        QCOMPARE(s.grab().toImage().pixel(last), QColor(Qt::red).rgb());
+        // On a scaled screen the shot has the device's pixels: the middle of the design pixel's.
+        const QImage shot = s.grab().toImage();
+        const qreal r = shot.devicePixelRatio();
+        QCOMPARE(shot.pixel(QPoint(int((last.x() + 0.5) * r), int((last.y() + 0.5) * r))), QColor(Qt::red).rgb());
     }
 
     // A drawing after a quiet moment (a click's) goes to the screen in the next round of events,
@@ -146,6 +151,54 @@ private slots:
         QTRY_VERIFY(a.repainted.contains(QPoint(50, 50)));
         QTRY_VERIFY(a.repainted.contains(QPoint(150, 150)));
         QTRY_VERIFY(b.repainted.contains(QPoint(60, 60)));
+    }
+
+    // With the program's own waits, a loop stepping faster than the frames wakes the processor
+    // once a frame: its wait ends where the frame starts, and the picture of the steps drawn
+    // until then goes out in that same wake, not at a wake of its own.
+    void loopAndPictureShareTheWake_data()
+    {
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("prism's fastest, 6 ms") << 6;
+        QTest::newRow("research, 4 ms") << 4;
+    }
+
+    void loopAndPictureShareTheWake()
+    {
+        QFETCH(int, waitMs);
+        freshProgram();
+        Platform::install(std::make_unique<SystemPlatform>());
+        WatchedSurface s;
+        showSettled(s);
+        s.setPenWidth(3);
+
+        int sleeps = 0;
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        const auto counting = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++sleeps; });
+        const int steps = 40 * 17 / waitMs;   // some forty frames
+        int drawn = 0;
+        AnimationDriver::Steps loop;
+        loop.running = [&] { return drawn < steps; };
+        loop.draw = [&] {
+            const QPointF p = dotOf(drawn++);
+            s.plot(p.x(), p.y(), colours::Red);
+        };
+        loop.delayMs = [waitMs] { return waitMs; };
+        const qint64 sentBefore = FramePacer::framesSent();
+        QElapsedTimer wall;
+        wall.start();
+        QCOMPARE(AnimationDriver::get().run(&s, 1, loop), AnimationDriver::Start::Ran);
+        const double frames = double(wall.nsecsElapsed()) / double(FramePacer::frameNanoseconds(&s));
+        QObject::disconnect(counting);
+        const qint64 sent = FramePacer::framesSent() - sentBefore;
+
+        QCOMPARE(drawn, steps);
+        // A picture in most frames, and one wake a frame. The event loop gets ready to sleep
+        // twice in a frame's wait: on entering it, with the picture's events still to handle,
+        // and for the sleep itself. A wake of the picture's own, apart from the step's, makes
+        // that three or four (it did).
+        QVERIFY2(sent >= qint64(frames / 2), qPrintable(QStringLiteral("%1 pictures in %2 frames").arg(sent).arg(frames)));
+        QVERIFY2(sleeps <= int(frames * 2.5) + 3, qPrintable(QStringLiteral("%1 sleeps in %2 frames").arg(sleeps).arg(frames)));
     }
 };
 

@@ -213,15 +213,23 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         if (dirty.isEmpty())
             continue;
         const QRect source = dirty.translated(-interior.topLeft());
+        // Clipped to this one rectangle the copy is a plain copy of rows; under the region of
+        // all of them it would be a fill clipped span by span, which the toolkit hands out to
+        // helper threads when it is tall, waking them at every frame.
+        painter.setClipRect(dirty);
         if (m_screen.isNull()) {
             painter.drawImage(dirty.topLeft(), m_image, source);
         } else {
-            // The device pixels of the same part, one to one.
+            // The device pixels of the same part, one to one: drawn in device pixels, no scaling.
             const QRectF from(source.x() * m_ratio, source.y() * m_ratio, source.width() * m_ratio,
                               source.height() * m_ratio);
-            painter.drawImage(QRectF(dirty), m_screen, from);
+            painter.save();
+            painter.scale(1.0 / m_ratio, 1.0 / m_ratio);
+            painter.drawImage(QPointF(dirty.x() * m_ratio, dirty.y() * m_ratio), m_screen, from);
+            painter.restore();
         }
     }
+    painter.setClipping(false);
     // On a scaled screen an aliased line one pixel wide is centred on the edge between two device
     // pixels; moved to the middle of its design pixel, it covers that pixel's device pixels
     // exactly, and the frame leaves no device pixel between itself and the picture unpainted.

@@ -1,7 +1,8 @@
 #include "framepacer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QList>
 #include <QPointer>
 #include <QScreen>
@@ -22,7 +23,8 @@ struct Pending
 struct Clock
 {
     QList<Pending> pending;
-    QElapsedTimer last;   // when the last frame went out
+    qint64 lastFrame = -1;   // the grid frame the last frame went out in (frame length below)
+    qint64 lastLength = 1;
     bool scheduled = false;
     bool paced = true;
     qint64 sent = 0;
@@ -38,7 +40,8 @@ void flushFrame()
 {
     Clock &c = clock();
     c.scheduled = false;
-    c.last.start();
+    c.lastLength = frameNanoseconds();
+    c.lastFrame = now() / c.lastLength;
     ++c.sent;
     // A flush may draw and so ask again: that goes into the next frame.
     const QList<Pending> pending = std::exchange(c.pending, {});
@@ -52,11 +55,16 @@ void flushFrame()
 
 qint64 frameNanoseconds(const QWidget *widget)
 {
-    const QScreen *screen = widget ? widget->screen() : nullptr;
+    const QScreen *screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
     double rate = screen ? screen->refreshRate() : 0.0;
-    if (!(rate >= 1.0 && rate <= 1000.0))
+    if (!(rate >= 20.0 && rate <= 500.0))   // none, or not a screen's: the common 60 Hz
         rate = 60.0;
     return qint64(1.0e9 / rate);
+}
+
+qint64 now()
+{
+    return QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
 }
 
 bool request(QWidget *widget, std::function<void()> flush)
@@ -66,13 +74,15 @@ bool request(QWidget *widget, std::function<void()> flush)
     if (c.scheduled)
         return false;
     c.scheduled = true;
-    const qint64 frame = frameNanoseconds(widget);
-    const qint64 since = c.last.isValid() ? c.last.nsecsElapsed() : frame;
-    if (since >= frame || !c.paced) {
+    // One grid for all surfaces, whose pictures go out together: the primary screen's frames.
+    const qint64 frame = frameNanoseconds();
+    const qint64 t = now();
+    if (!c.paced || c.lastFrame < 0 || t / c.lastLength > c.lastFrame) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), &flushFrame, Qt::QueuedConnection);
         return true;
     }
-    const int ms = int((frame - since + 999999) / 1000000);
+    const qint64 next = (t / frame + 1) * frame;
+    const int ms = int((next - t + 999999) / 1000000);
     QTimer::singleShot(ms, Qt::PreciseTimer, QCoreApplication::instance(), &flushFrame);
     return false;
 }

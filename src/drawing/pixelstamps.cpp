@@ -15,7 +15,7 @@ namespace lucheved {
 namespace {
 constexpr QRgb kBlack = 0xff000000u;
 constexpr QRgb kWhite = 0xffffffffu;
-// Past this many runs all stamps are dropped (about 12 MB): a wavelength dragged through its whole
+// Past this many runs all stamps are dropped (about 16 MB): a wavelength dragged through its whole
 // range while an animation runs makes a new set of shapes at every step.
 constexpr qsizetype kMaxRuns = 1000000;
 
@@ -108,16 +108,19 @@ PixelStamps::Fill PixelStamps::fill(QImage &image, const ShapeKey &key, QRgb rgb
     const qsizetype bytesPerLine = image.bytesPerLine();
     bool changed = false;
     for (const Run &run : stamp.runs) {
-        QRgb *pixels = reinterpret_cast<QRgb *>(bits + run.y * bytesPerLine) + run.x;
-        if (!changed) {
-            // Until a pixel of another colour is found, only look: most shapes of a step that
-            // stands still are drawn over themselves.
-            QRgb *const end = pixels + run.length;
-            if (std::find_if(pixels, end, [rgb](QRgb p) { return p != rgb; }) == end)
-                continue;
-            changed = true;
+        uchar *line = bits + run.y * bytesPerLine;
+        for (int r = 0; r < run.rows; ++r, line += bytesPerLine) {
+            QRgb *pixels = reinterpret_cast<QRgb *>(line) + run.x;
+            if (!changed) {
+                // Until a pixel of another colour is found, only look: most shapes of a step that
+                // stands still are drawn over themselves.
+                QRgb *const end = pixels + run.length;
+                if (std::find_if(pixels, end, [rgb](QRgb p) { return p != rgb; }) == end)
+                    continue;
+                changed = true;
+            }
+            fillRun(pixels, run.length, rgb);
         }
-        fillRun(pixels, run.length, rgb);
     }
     return changed ? Fill::Done : Fill::Unchanged;
 }
@@ -160,7 +163,11 @@ PixelStamps::Stamp PixelStamps::capture(QSize size, const Reach &reach, const Pa
             while (x <= to && row[x] == kWhite)
                 row[x++] = kBlack;
             if (x > start) {
-                stamp.runs.append(Run{y, start, x - start});
+                Run *last = stamp.runs.isEmpty() ? nullptr : &stamp.runs.last();
+                if (last && last->y + last->rows == y && last->x == start && last->length == x - start)
+                    ++last->rows;   // the row above had this run alone, and alike
+                else
+                    stamp.runs.append(Run{y, start, x - start, 1});
             } else {
                 // Partly covered: the shape's pixels depend on what is under it.
                 stamp.exact = false;

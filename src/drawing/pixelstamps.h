@@ -100,11 +100,14 @@ public:
     void forget();
 
 private:
+    // `length` pixels from x on each of `rows` rows from y down: a straight line's rows, alike
+    // but for the first and last, are one run.
     struct Run
     {
         int y;
         int x;
         int length;
+        int rows;
     };
     struct Stamp
     {

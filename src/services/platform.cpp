@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "drawing/framepacer.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -314,21 +316,6 @@ namespace {
 // once has moved it ahead of the clock.
 qint64 g_loopTime = 0;
 qint64 g_blockedWaits = 0;
-
-QElapsedTimer &monotonic()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock;
-}
-
-qint64 displayFrameNs()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal hz = screen ? screen->refreshRate() : 0.0;
-    return hz >= 20.0 && hz <= 500.0 ? qint64(1e9 / hz) : qint64(1e9 / 60.0);
-}
 } // namespace
 
 bool waitWithinFrames(int ms)
@@ -339,12 +326,13 @@ bool waitWithinFrames(int ms)
         ms = 0;
     // The screen shows one picture a display frame. A loop that waits 6 ms would wake the
     // processor some 160 times a second for pictures nobody sees; so a wait that ends within the
-    // frame it began in returns at once, and the loop's time runs ahead of the clock by less than
-    // a frame. The next wait that reaches past the frame waits for real until its end, so the
-    // steps keep their pace on the clock, and the events (a click on "Стоп", a repaint) are
-    // handled there, at least once a frame.
-    const qint64 now = monotonic().nsecsElapsed();
-    const qint64 frame = displayFrameNs();
+    // frame it began in returns at once. A wait that reaches past the frame waits for real until
+    // the start of the frame its end falls in: the frame at which the pictures drawn so far go to
+    // the screen (FramePacer keeps the same frames), so one wake serves both. The loop's time
+    // runs ahead of the clock by less than a frame, the steps keep their pace on the clock, and
+    // the events (a click on "Стоп", a repaint) are handled at every real wait, once a frame.
+    const qint64 now = FramePacer::now();
+    const qint64 frame = FramePacer::frameNanoseconds();
     const qint64 from = std::max(now, g_loopTime);
     const qint64 target = from + qint64(ms) * 1000000;
     const qint64 frameEnd = (now / frame + 1) * frame;
@@ -352,8 +340,8 @@ bool waitWithinFrames(int ms)
     if (target <= frameEnd)
         return !g_quitting;
     ++g_blockedWaits;
-    const qint64 left = target - now;
-    return waitWithEventLoop(int((left + 999999) / 1000000));
+    const qint64 wake = target / frame * frame;   // at or after frameEnd
+    return waitWithEventLoop(int((wake - now + 999999) / 1000000));
 }
 
 qint64 waitsThatBlocked()
