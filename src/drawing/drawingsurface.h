@@ -197,7 +197,7 @@ private:
     // The picture in tiles of kTile pixels, those touched since the last repaint request marked:
     // one request per step instead of one per primitive (a region grown by hundreds of small
     // rectangles one at a time costs more than all the drawing).
-    static constexpr int kTile = 16;
+    static constexpr int kTile = 32;
     std::vector<quint8> m_touchedTiles;
     int m_tileColumns = 0;
     bool m_flushPending = false;
