@@ -4,8 +4,8 @@
 // Each runs for a few seconds (LUCHEVED_CPU_SECONDS, default 3); the share is the process's
 // processor time over the wall time. Run it on the platform you want to know about:
 //     QT_QPA_PLATFORM=offscreen build/bench/bench_cpu
-//     xvfb-run -a build/bench/bench_cpu
-// At 200 %: QT_SCALE_FACTOR=2 in front. With --unpaced every drawing step is sent to the screen
+//     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_cpu   (a 24-bit screen, as a school's)
+// At 200 %: QT_SCALE_FACTOR=2 in front (and a screen of 2560x1600x24). With --unpaced every drawing step is sent to the screen
 // as it happens, one repaint per step, as before repaints were held to one per display frame.
 
 #include "drawing/framepacer.h"
