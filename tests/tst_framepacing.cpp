@@ -56,6 +56,19 @@ QPointF dotOf(int k)
     return QPointF(10 + (k * 7) % 380, 20 + (k * 3) % 160);
 }
 
+// A loop of `steps` steps `waitMs` apart, each drawing the next dot on the surface.
+AnimationDriver::Steps walkingDot(WatchedSurface &s, int &drawn, int steps, int waitMs)
+{
+    AnimationDriver::Steps loop;
+    loop.running = [&drawn, steps] { return drawn < steps; };
+    loop.draw = [&s, &drawn] {
+        const QPointF p = dotOf(drawn++);
+        s.plot(p.x(), p.y(), colours::Red);
+    };
+    loop.delayMs = [waitMs] { return waitMs; };
+    return loop;
+}
+
 } // namespace
 
 class TstFramePacing : public QObject
@@ -84,13 +97,7 @@ private slots:
 
         int drawn = 0;
         int erased = 0;
-        AnimationDriver::Steps loop;
-        loop.running = [&] { return drawn < steps; };
-        loop.draw = [&] {
-            const QPointF p = dotOf(drawn++);
-            s.plot(p.x(), p.y(), colours::Red);
-        };
-        loop.delayMs = [waitMs] { return waitMs; };
+        AnimationDriver::Steps loop = walkingDot(s, drawn, steps, waitMs);
         loop.erase = [&] {
             const QPointF p = dotOf(drawn - 1);
             s.plot(p.x(), p.y(), colours::White);
@@ -177,13 +184,7 @@ private slots:
         const auto counting = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++sleeps; });
         const int steps = 40 * 17 / waitMs;   // some forty frames
         int drawn = 0;
-        AnimationDriver::Steps loop;
-        loop.running = [&] { return drawn < steps; };
-        loop.draw = [&] {
-            const QPointF p = dotOf(drawn++);
-            s.plot(p.x(), p.y(), colours::Red);
-        };
-        loop.delayMs = [waitMs] { return waitMs; };
+        const AnimationDriver::Steps loop = walkingDot(s, drawn, steps, waitMs);
         const qint64 sentBefore = FramePacer::framesSent();
         QElapsedTimer wall;
         wall.start();
