@@ -140,8 +140,9 @@ void shareLikeRoot(const QString &folder, const QString &root)
     struct stat made {};
     if (stat(rootPath.constData(), &rootStat) != 0 || stat(path.constData(), &made) != 0)
         return;
-    if (made.st_gid != rootStat.st_gid)
-        (void)chown(path.constData(), uid_t(-1), rootStat.st_gid);   // fails unless we are in that group: harmless
+    if (made.st_gid != rootStat.st_gid && chown(path.constData(), uid_t(-1), rootStat.st_gid) != 0) {
+        // Fails unless we are in that group: harmless, the folder keeps our own group.
+    }
     if (hasDefaultAcl(QFileInfo(folder).absolutePath()))
         return;
     const mode_t groupBits = S_IRWXG | S_ISGID | S_ISVTX;
