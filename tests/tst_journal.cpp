@@ -9,6 +9,7 @@
 
 #include "shell/formwindow.h"
 #include "journal/journal.h"
+#include "journal/journalparts.h"
 #include "journal/journalsheet.h"
 #include "journal/snapshot.h"
 #include "model/classjournal.h"
@@ -494,6 +495,21 @@ private slots:
         QCOMPARE(recordsIn(missing).size(), 1);
         QCOMPARE(QDir(QDir(missing).filePath(QStringLiteral("снимки/Аня"))).entryList({QStringLiteral("*.png")}).size(), 1);
         QVERIFY(journal::recordFiles(defaultJournalFolder()).isEmpty());
+    }
+
+    // A share that vanishes between the check of the folder and the write (unmounted in that
+    // moment) is not made again by the write: it fails, and the record is kept here.
+    void writeNeverMakesTheVanishedFolder()
+    {
+        const QString gone = QDir(shared->path()).filePath(QStringLiteral("klass"));
+        const QByteArray bytes("{}");
+        QVERIFY(!journal::writeAtomically(QDir(gone).filePath(QStringLiteral("record.json")), bytes));
+        QVERIFY(!QFileInfo::exists(gone));
+        const journal::Saved kept = journal::detail::recordKeptHere(gone, defaultJournalFolder(), QStringLiteral("record.json"),
+                                                                     bytes, journal::Refusal::NotFound);
+        QVERIFY(kept.saved && kept.kept);
+        QVERIFY(!QFileInfo::exists(gone));
+        QVERIFY(QFileInfo::exists(QDir(defaultJournalFolder()).filePath(QStringLiteral("record.json"))));
     }
 
     // A record rewritten while the share was away replaces its older version at the next start.

@@ -214,8 +214,8 @@ QString notSavedText()
 
 bool writeAtomically(const QString &path, const QByteArray &bytes, const std::function<void()> &midway)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+    // The folder must be there already: made here, a share that has just vanished (an unmounted
+    // class folder) would come back as an empty local folder under its mount point.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -286,7 +286,7 @@ Saved recordToShared(const QString &shared, const QString &local, const QString 
 Saved recordKeptHere(const QString &shared, const QString &local, const QString &fileName, const QByteArray &bytes, Refusal why)
 {
     const QString localPath = QDir(local).filePath(fileName);
-    if (!sameFolder(shared, local) && writeAtomically(localPath, bytes))
+    if (!sameFolder(shared, local) && journalFolderReady(local) && writeAtomically(localPath, bytes))
         return {true, true, localPath, keptLocallyText(why), why};
     return {false, false, QString(), notSavedText(), why};
 }

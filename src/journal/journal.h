@@ -43,6 +43,7 @@ QString notSavedText();
 // Writes bytes to path whole: into a temporary file beside it, then renamed over it, so a reader
 // never sees half a file and a write cut off leaves the old file (or none). midway, when given,
 // runs after the first half of the bytes is written (the writer tool stops there to be killed).
+// The folder is not made: the caller has it ready (journalFolderReady, makeSharedFolder).
 bool writeAtomically(const QString &path, const QByteArray &bytes, const std::function<void()> &midway = {});
 
 // A record file name for a record finished at time, unique to this computer and process: the
