@@ -220,13 +220,12 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         if (m_screen.isNull()) {
             painter.drawImage(dirty.topLeft(), m_image, source);
         } else {
-            // The device pixels of the same part, one to one: drawn in device pixels, no scaling.
+            // The device pixels of the same part, one to one. (Drawn at device positions without
+            // the painter's scale, a part that starts between two device pixels, as the frame's
+            // offset makes at 175 %, left a row of stale pixels at its edge.)
             const QRectF from(source.x() * m_ratio, source.y() * m_ratio, source.width() * m_ratio,
                               source.height() * m_ratio);
-            painter.save();
-            painter.scale(1.0 / m_ratio, 1.0 / m_ratio);
-            painter.drawImage(QPointF(dirty.x() * m_ratio, dirty.y() * m_ratio), m_screen, from);
-            painter.restore();
+            painter.drawImage(QRectF(dirty), m_screen, from);
         }
     }
     painter.setClipping(false);
