@@ -5,6 +5,7 @@
 #include "drawing/drawingsurface.h"
 #include "model/scalemap.h"
 
+#include <QBackingStore>
 #include <QLocale>
 #include <QTest>
 
@@ -351,6 +352,60 @@ private slots:
         QVERIFY(inside > 0 && outside > 0);
         QVERIFY(countColour(shot, colours::Red) > 0);
         QVERIFY(countColour(shot, colours::Blue) > 0);
+    }
+
+    // Inside a window and with its frame, the picture starts between two device pixels at 175 %:
+    // what the screen shows after repaints of small parts must be what a whole repaint shows.
+    void screenAfterPartialRepaintsIsTheWholePicture_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("whole position") << QPoint(12, 8);
+        QTest::newRow("odd position") << QPoint(11, 7);
+    }
+
+    void screenAfterPartialRepaintsIsTheWholePicture()
+    {
+        QFETCH(QPoint, at);
+        QWidget window;
+        window.resize(340, 240);
+        DrawingSurface s(&window);
+        s.setBorder(true);
+        s.setGeometry(QRect(at, QSize(300, 200)));
+        s.setBackColour(colours::LightGrey);
+        s.setScale(0, 0, 296, 196);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+
+        // Small filled boxes and a thin line, each touching only its own few pixels; the first
+        // box meets the frame's inner edge.
+        const struct { QRect box; ColorRef colour; bool filled; } shapes[] = {
+            {QRect(QPoint(0, 0), QPoint(9, 9)), colours::Red, true},
+            {QRect(QPoint(97, 61), QPoint(130, 96)), colours::Yellow, true},
+            {QRect(QPoint(200, 150), QPoint(295, 195)), colours::Blue, true},
+            {QRect(QPoint(40, 20), QPoint(180, 140)), colours::Black, false},
+            // An L of parts: bands of different widths meet between two device pixels.
+            {QRect(QPoint(200, 10), QPoint(290, 40)), colours::Green, true},
+            {QRect(QPoint(200, 41), QPoint(220, 100)), colours::Green, true},
+        };
+        for (const auto &shape : shapes) {
+            s.setPosition(0, 0);
+            s.line(shape.box.left(), shape.box.top(), shape.box.right(), shape.box.bottom(), false, shape.colour,
+                   shape.filled);
+        }
+        QTest::qWait(100);
+
+        // The window's backing store is what the screen is sent.
+        QPaintDevice *store = window.backingStore()->paintDevice();
+        QVERIFY(store && store->devType() == QInternal::Image);
+        const QImage shown = static_cast<QImage *>(store)->convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (shown.pixel(x, y) != whole.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("device pixel %1, %2 on the screen is stale").arg(x).arg(y)));
+        QVERIFY(countColour(whole, colours::Yellow) > 0);
     }
 
     void nestedSurfaceDrawsIndependently()
