@@ -415,18 +415,7 @@ bool DrawingSurface::paintShape(const ShapeKey &key, const PixelStamps::Reach &r
                                 const Paint &paint)
 {
     const bool shownChanged = !m_screen.isNull() && paintOnScreen(key, reach, rgb, centred, paint);
-    PixelStamps::Fill done = m_stamps.fill(m_image, key, rgb);
-    if (done == PixelStamps::Fill::Unknown) {
-        m_stamps.learn(m_image.size(), key, reach, paint);
-        done = m_stamps.fill(m_image, key, rgb);
-    }
-    if (done == PixelStamps::Fill::Done)
-        return true;
-    if (done == PixelStamps::Fill::Unchanged)
-        return shownChanged;
-    QPainter painter(&m_image);
-    paint(painter, QColor(rgb));
-    return true;
+    return m_stamps.draw(m_image, key, reach, rgb, paint) == PixelStamps::Fill::Done || shownChanged;
 }
 
 const QFont &DrawingSurface::textFont()

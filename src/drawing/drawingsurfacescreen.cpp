@@ -174,18 +174,7 @@ bool DrawingSurface::paintOnScreen(const ShapeKey &key, const PixelStamps::Reach
         painter.translate(shift, shift);
         paint(painter, c);
     };
-    PixelStamps::Fill done = m_screenStamps.fill(m_screen, key, rgb);
-    if (done == PixelStamps::Fill::Unknown) {
-        m_screenStamps.learn(m_screen.size(), key, deviceReach, scaled);
-        done = m_screenStamps.fill(m_screen, key, rgb);
-    }
-    if (done == PixelStamps::Fill::Done)
-        return true;
-    if (done == PixelStamps::Fill::Unchanged)
-        return false;
-    QPainter painter(&m_screen);
-    scaled(painter, QColor(rgb));
-    return true;
+    return m_screenStamps.draw(m_screen, key, deviceReach, rgb, scaled) == PixelStamps::Fill::Done;
 }
 
 QRect DrawingSurface::screenRect(const QRect &design) const

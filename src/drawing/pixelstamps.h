@@ -15,9 +15,11 @@
 // drawn by QPainter on the picture every time, as before.
 
 #include <QByteArray>
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 
@@ -26,9 +28,6 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
-
-class QPainter;
-class QColor;
 
 namespace lucheved {
 
@@ -95,6 +94,25 @@ public:
     Fill fill(QImage &image, const ShapeKey &key, QRgb rgb);
     // Finds the pixels of a primitive by drawing it on the scratch image of the picture's size.
     void learn(QSize size, const ShapeKey &key, const Reach &reach, const Painting &paint);
+
+    // Draws the primitive on image in rgb: by its stamp where it has one (learned first when it
+    // is seen often enough), else with QPainter. Done, or Unchanged when the stamp found every
+    // pixel already of that colour.
+    // (A template, so that the drawing called at every step is not wrapped in a function object.)
+    template <typename Paint>
+    Fill draw(QImage &image, const ShapeKey &key, const Reach &reach, QRgb rgb, const Paint &paint)
+    {
+        Fill done = fill(image, key, rgb);
+        if (done == Fill::Unknown) {
+            learn(image.size(), key, reach, paint);
+            done = fill(image, key, rgb);
+        }
+        if (done == Fill::Done || done == Fill::Unchanged)
+            return done;
+        QPainter painter(&image);
+        paint(painter, QColor(rgb));
+        return Fill::Done;
+    }
 
     // After the picture is resized: every stamp was clipped to the old size.
     void forget();
