@@ -8,6 +8,7 @@
 // At 200 %: QT_SCALE_FACTOR=2 in front (and a screen of 2560x1600x24). With --unpaced every drawing step is sent to the screen
 // as it happens, one repaint per step, as before repaints were held to one per display frame.
 
+#include "cpushare.h"
 #include "drawing/framepacer.h"
 #include "services/animationdriver.h"
 #include "shell/application.h"
@@ -28,20 +29,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <memory>
 
 using namespace lucheved;
 
 namespace {
-
-double processSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 void click(const char *form, const char *control)
 {
@@ -80,10 +73,10 @@ double measure(const Scenario &s, int seconds)
     // The clock starts half a second into the animation (its first drawing done) and runs for
     // the given seconds; then the program quits, which ends the loop.
     QTimer::singleShot(500, [&] {
-        cpu0 = processSeconds();
+        cpu0 = bench::processSeconds();
         wall.start();
         QTimer::singleShot(seconds * 1000, [&] {
-            share = (processSeconds() - cpu0) / (double(wall.nsecsElapsed()) / 1e9);
+            share = (bench::processSeconds() - cpu0) / (double(wall.nsecsElapsed()) / 1e9);
             WindowRegistry::get().quit();
         });
     });
@@ -108,9 +101,7 @@ double measure(const Scenario &s, int seconds)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    int seconds = 3;
-    if (const char *env = std::getenv("LUCHEVED_CPU_SECONDS"))
-        seconds = qBound(1, std::atoi(env), 60);
+    const int seconds = bench::measuredSeconds();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--unpaced") == 0)
             FramePacer::setPaced(false);

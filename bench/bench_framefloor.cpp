@@ -6,27 +6,20 @@
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_framefloor
 // (LUCHEVED_CPU_SECONDS as for bench_cpu; QT_SCALE_FACTOR=2 in front for 200 %).
 
+#include "cpushare.h"
+#include "drawing/framepacer.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 namespace {
-
-double processSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 class Bare : public QWidget
 {
@@ -63,26 +56,24 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    int seconds = 3;
-    if (const char *env = std::getenv("LUCHEVED_CPU_SECONDS"))
-        seconds = qBound(1, std::atoi(env), 60);
+    const int seconds = lucheved::bench::measuredSeconds();
     Bare window;
     window.resize(993, 586);
     window.show();
 
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
-    const QScreen *screen = window.screen();
-    const double hz = screen && screen->refreshRate() >= 20 && screen->refreshRate() <= 500 ? screen->refreshRate() : 60.0;
+    // The program's own frame: the screen's refresh rate, or 60 Hz where it says nothing sensible.
+    const double hz = 1e9 / double(lucheved::FramePacer::frameNanoseconds(&window));
     QObject::connect(&frames, &QTimer::timeout, &window, &Bare::step);
     double cpu0 = 0;
     QElapsedTimer wall;
     QTimer::singleShot(500, [&] {
         frames.start(int(1000.0 / hz));
-        cpu0 = processSeconds();
+        cpu0 = lucheved::bench::processSeconds();
         wall.start();
         QTimer::singleShot(seconds * 1000, [&] {
-            const double share = (processSeconds() - cpu0) / (double(wall.nsecsElapsed()) / 1e9);
+            const double share = (lucheved::bench::processSeconds() - cpu0) / (double(wall.nsecsElapsed()) / 1e9);
             std::printf("A bare window repainting a 32-pixel square once per display frame (%d s, %s, scale %.2f, "
                         "%.0f Hz):\n  %-50s %6.1f %% of one core\n",
                         seconds, qPrintable(QGuiApplication::platformName()), window.devicePixelRatioF(), hz,
