@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -48,8 +49,6 @@ bool asksToSetMasterCode(int argc, char *argv[])
 }
 
 } // namespace
-
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -96,9 +95,10 @@ int main(int argc, char *argv[])
         lucheved::startApplication();
     }
     const int code = app.exec();
-    // A journal write or move still under way gets the bound of any write; one that hangs on a
-    // share is left to the next start (its record is kept on this computer already), and the
-    // program ends without waiting for the network.
+    // Whatever the journal folder has not yet taken is kept on this computer first (a local disk
+    // answers at once); then a write or move still under way gets the bound of any write, and one
+    // that hangs on a share is left behind: the next start moves the kept copy.
+    lucheved::journal::keepPendingHere();
     if (!lucheved::journal::waitForWritesInFlight(lucheved::journal::writeBoundMs()))
         std::_Exit(code);
     return code;

@@ -6,7 +6,15 @@
 //   journalwriter <folder> --pupil <name>     one pupil's computer in a class: with <folder> as
 //                                             its journal folder, saves a window picture and a
 //                                             record as the program does; exit 0 when both went
-//                                             into the folder, 3 when one was kept locally
+//                                             into the folder, 3 when one was kept locally, 1
+//                                             when one was written nowhere
+//   journalwriter <folder> --end-pending <name>
+//                                             with <folder> as its journal folder and a share that
+//                                             never answers: saves a record and a picture as the
+//                                             program does, prints "pending" and runs until the
+//                                             system asks it to end (SIGTERM, SIGHUP), then ends as
+//                                             the program does: what is pending kept on this
+//                                             computer first; prints how many were kept
 
 #include "journal/journal.h"
 #include "model/journalfolder.h"
@@ -16,8 +24,12 @@
 #include <QDir>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
+
+#include "services/os.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace lucheved;
 
@@ -63,12 +75,39 @@ int main(int argc, char **argv)
     }
     if (args.size() < 4)
         return 2;
-    if (args.at(2) == QLatin1String("--pupil")) {
+    if (args.at(2) == QLatin1String("--pupil") || args.at(2) == QLatin1String("--end-pending")) {
         QCoreApplication::setOrganizationName(QStringLiteral("Lucheved"));
         QCoreApplication::setApplicationName(QStringLiteral("Lucheved"));
         QSettings settings;
         settings.setValue(QLatin1String(kJournalFolderKey), folder.path());
         settings.sync();
+    }
+    if (args.at(2) == QLatin1String("--end-pending")) {
+        // The share never answers within the run (a long bound: the end comes first).
+        QSettings().setValue(QStringLiteral("journal/timeoutSeconds"), 600);
+        journal::setGraceForTests(40);
+        journal::setBeforeSharedWrite([] {
+            for (;;)
+                QThread::sleep(1);
+        });
+        const QString pupil = args.at(3);
+        JournalRecord r = recordOf(pupil, 1, 3);
+        const journal::Saved record = journal::saveRecordBounded(journal::newRecordFileName(r.finished), recordBytes(r));
+        const journal::Saved picture = journal::saveNewFileBounded(safeFolderName(pupil), QStringLiteral("Спектры_2026-12-14_09-10-00"),
+                                                                   QStringLiteral("png"), QByteArray("a picture of the window"));
+        if (!record.pending || !picture.pending)
+            return 4;
+        os::onEndRequested([] { QCoreApplication::quit(); });
+        QTimer::singleShot(0, &app, [] {
+            std::puts("pending");
+            std::fflush(stdout);
+        });
+        app.exec();
+        std::printf("kept %d\n", journal::keepPendingHere());
+        std::fflush(stdout);
+        std::_Exit(0);   // the writing thread hangs on the share: the program does not wait for it
+    }
+    if (args.at(2) == QLatin1String("--pupil")) {
         const QString pupil = args.at(3);
         const journal::Saved picture = journal::saveNewFile(safeFolderName(pupil), QStringLiteral("Лабораторная работа №6_2026-12-14_09-10-00"),
                                                             QStringLiteral("png"), QByteArray("a picture of the window"));

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace lucheved::journal {
 
@@ -27,6 +28,8 @@ namespace {
 // Writes and moves under way on threads of their own, and the folders passed over meanwhile.
 // Writes into the journal folder go one after another through one thread, so two versions of a
 // record never race for its name: the later one always lands last.
+struct Attempt;
+
 struct InFlight {
     std::mutex mutex;
     std::condition_variable changed;
@@ -35,6 +38,13 @@ struct InFlight {
     bool writerStarted = false;
     QSet<QString> hanging;
     std::function<void()> beforeSharedWrite;
+    // What the user interface's thread still waits to hear of: kept here at once when the
+    // program ends (its thread only).
+    struct Pending {
+        std::weak_ptr<Attempt> attempt;
+        std::function<void()> keep;
+    };
+    std::vector<Pending> keepAtEnd;
 };
 
 InFlight &inFlight()
@@ -102,6 +112,15 @@ int graceMs()
     return ok && set >= 0 ? set : 40;
 }
 
+// One write into the journal folder, shared by the user interface's thread and the writing thread.
+struct Attempt {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool settled = false;   // the user interface's side: the result handed on (its thread only)
+    Saved result;
+};
+
 // The journal folder's part on the writing thread. Waited for graceMs(); a folder that answered by
 // then gives the result at once (this computer's part done here when it refused). Otherwise the
 // result is pending: late gets it on this thread when the folder answers, or — after the bound —
@@ -117,13 +136,6 @@ Saved bounded(const QString &shared, std::function<Saved()> toShared, std::funct
             return keptHere(Refusal::NoAnswer);
         hook = f.beforeSharedWrite;
     }
-    struct Attempt {
-        std::mutex mutex;
-        std::condition_variable done;
-        bool finished = false;
-        bool settled = false;   // the user interface's side: the result handed on (its thread only)
-        Saved result;
-    };
     auto attempt = std::make_shared<Attempt>();
     // Hands the folder's answer (or this computer's part, when it refused) on, once.
     const auto settle = [attempt, keptHere, late](const Saved &answer) {
@@ -161,7 +173,32 @@ Saved bounded(const QString &shared, std::function<Saved()> toShared, std::funct
             return result.saved ? result : keptHere(result.refusal);
         }
     }
-    // Not answered at once: the lesson goes on; the bound decides.
+    // Not answered at once: the lesson goes on; the bound decides. Should the program end first,
+    // the file is kept on this computer before it does (keepPendingHere).
+    {
+        // Writes long settled are forgotten here, so the list stays as short as what is pending.
+        auto &list = f.keepAtEnd;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const InFlight::Pending &p) {
+                                      const std::shared_ptr<Attempt> a = p.attempt.lock();
+                                      return !a || a->settled;
+                                  }),
+                   list.end());
+        const std::weak_ptr<Attempt> weak = attempt;
+        list.push_back({weak, [weak, keptHere] {
+                            const std::shared_ptr<Attempt> pending = weak.lock();
+                            if (!pending || pending->settled)
+                                return;
+                            {
+                                const std::lock_guard<std::mutex> lock(pending->mutex);
+                                if (pending->finished && pending->result.saved)
+                                    return;   // the folder took it just now
+                            }
+                            // The window that asked is going away with the program: no one to tell.
+                            pending->settled = true;
+                            keptHere(Refusal::NoAnswer);
+                        }});
+    }
     QTimer::singleShot(std::max(0, writeBoundMs() - graceMs()), QCoreApplication::instance(), [attempt, shared, keptHere, late] {
         if (attempt->settled)
             return;
@@ -181,20 +218,6 @@ Saved bounded(const QString &shared, std::function<Saved()> toShared, std::funct
     Saved pending;
     pending.pending = true;
     return pending;
-}
-
-// Runs work on a thread of its own, counted while it runs.
-void startCounted(std::function<void()> work)
-{
-    InFlight &f = inFlight();
-    {
-        const std::lock_guard<std::mutex> lock(f.mutex);
-        ++f.count;
-    }
-    std::thread([work = std::move(work)] {
-        work();
-        finishedOne();
-    }).detach();
 }
 
 } // namespace
@@ -233,7 +256,25 @@ void moveKeptFilesInBackground()
 {
     const QString shared = journalFolder();
     const QString local = defaultJournalFolder();
-    startCounted([shared, local] { moveKeptFiles(shared, local); });
+    // On the writing thread like every write into the journal folder, in order with them: a record
+    // rewritten after the move began lands after it, so an older kept copy never replaces it.
+    enqueue([shared, local] { moveKeptFiles(shared, local); });
+}
+
+int keepPendingHere()
+{
+    InFlight &f = inFlight();
+    std::vector<InFlight::Pending> pending;
+    pending.swap(f.keepAtEnd);
+    int kept = 0;
+    for (const InFlight::Pending &p : pending) {
+        const std::shared_ptr<Attempt> a = p.attempt.lock();
+        if (!a || a->settled)
+            continue;
+        p.keep();
+        ++kept;
+    }
+    return kept;
 }
 
 bool waitForWritesInFlight(int ms)

@@ -5,32 +5,22 @@
 #include "model/journalfolder.h"
 #include "model/journalrecord.h"
 
+#include "services/os.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLoggingCategory>
 #include <QStorageInfo>
 #include <QSysInfo>
 
-#include <QMetaObject>
-#include <QSettings>
-#include <QSet>
-#include <QTimer>
-
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <memory>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
-#include <thread>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <sys/xattr.h>
-#include <unistd.h>
-#endif
+Q_LOGGING_CATEGORY(lcJournal, "lucheved.journal", QtWarningMsg)
 
 namespace lucheved::journal {
 
@@ -38,8 +28,18 @@ namespace detail {
 
 bool sameFolder(const QString &a, const QString &b)
 {
-    const auto same = [](const QString &folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); };
-    return same(a) == same(b);
+    // However each is spelled (a symbolic link, another letter case, ".."): the same folder on
+    // disk is one folder, or a move would "move" a file onto itself and remove its only copy.
+    if (QFileInfo::exists(a) && QFileInfo::exists(b))
+        return os::sameFile(a, b);
+    const auto spelled = [](const QString &folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); };
+    return spelled(a) == spelled(b);
+}
+
+std::mutex &localFilesMutex()
+{
+    static std::mutex mutex;
+    return mutex;
 }
 
 QString snapshotFolder()
@@ -65,6 +65,81 @@ QString numbered(const QString &baseName, int k, const QString &suffix)
     return (k <= 1 ? baseName : baseName + QStringLiteral("-%1").arg(k)) + QLatin1Char('.') + suffix;
 }
 
+// Why this thread's last write failed: the system's words, and whether it was for want of room.
+thread_local QString t_lastError;
+thread_local bool t_lastNoRoom = false;
+
+void failed(const QString &path, const QString &what, bool noRoom)
+{
+    t_lastNoRoom = noRoom;
+    t_lastError = what;
+    qCWarning(lcJournal).noquote() << "not written:" << QDir::toNativeSeparators(path) << "-" << what;
+}
+
+// Writes bytes into a new file at path and makes sure every byte is on the disk: each write, the
+// flush and the sync are checked, since a full disk or a quota shows only at one of them (on a
+// network share often only at the sync). On any failure the file is removed and false returned.
+// midway, when given, runs after the first half of the bytes is written.
+bool writeWhole(const QString &path, const QByteArray &bytes, const std::function<void()> &midway = {})
+{
+    QFile file(path);
+    // Unbuffered: every write reaches the system at once, and its error is this write's error.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        const bool noRoom = os::lastErrorWasNoRoom();
+        failed(path, file.errorString(), noRoom);
+        return false;
+    }
+    const auto fail = [&file, &path] {
+        const bool noRoom = os::lastErrorWasNoRoom();
+        failed(path, file.errorString(), noRoom);
+        file.close();
+        QFile::remove(path);
+        return false;
+    };
+    const qsizetype half = bytes.size() / 2;
+    qsizetype done = 0;
+    const auto writeUpTo = [&](qsizetype end) {
+        while (done < end) {
+            const qint64 n = file.write(bytes.constData() + done, end - done);
+            if (n <= 0)
+                return false;
+            done += n;
+        }
+        return true;
+    };
+    if (!writeUpTo(half))
+        return fail();
+    if (midway)
+        midway();
+    if (!writeUpTo(bytes.size()) || !file.flush())
+        return fail();
+    if (!os::syncToDisk(file)) {
+        const bool noRoom = os::lastErrorWasNoRoom();
+        failed(path, QStringLiteral("sync: ") + QString::fromLocal8Bit(std::strerror(errno)), noRoom);
+        file.close();
+        QFile::remove(path);
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        const bool noRoom = os::lastErrorWasNoRoom();
+        QFile::remove(path);
+        failed(path, file.errorString(), noRoom);
+        return false;
+    }
+    return true;
+}
+
+// A hidden name beside path for its bytes on their way: never a record (*.json) nor a picture.
+QString temporaryBeside(const QString &path)
+{
+    const QFileInfo target(path);
+    return target.dir().filePath(QStringLiteral(".%1.%2-%3.part")
+                                     .arg(target.fileName())
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(++g_counter));
+}
+
 // Writes bytes under root/subfolder as baseName.suffix, or -2, -3 … when taken. The bytes are
 // written whole into a hidden file first and then renamed to the first free name; a rename never
 // replaces a file, so two computers that pick the same name at once both keep their pictures.
@@ -78,7 +153,7 @@ QString writeUniqueUnder(const QString &root, const QString &subfolder, const QS
                                                .arg(baseName)
                                                .arg(QCoreApplication::applicationPid())
                                                .arg(++g_counter));
-    if (!writeAtomically(temporary, bytes))
+    if (!writeWhole(temporary, bytes))
         return QString();
     for (int k = 1; k <= kMaxSuffix; ++k) {
         const QString candidate = dir.filePath(numbered(baseName, k, suffix));
@@ -114,45 +189,12 @@ Refusal diagnose(const QString &root, const QString &target, qint64 bytes)
     const QFileInfo there(deepestExisting(QFileInfo(target).absolutePath()));
     if (!there.isDir() || !there.isWritable())
         return there.isDir() ? Refusal::NoRights : Refusal::NotFound;
+    if (t_lastNoRoom)
+        return Refusal::Full;
     const QStorageInfo storage(root);
     if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytes + 4096)
         return Refusal::Full;
     return Refusal::Unavailable;
-}
-
-#ifdef Q_OS_UNIX
-// True when the folder hands a default ACL down to what is made in it: its rights then come from
-// the ACL, and the program leaves them alone.
-bool hasDefaultAcl(const QString &folder)
-{
-    const QByteArray path = QFile::encodeName(folder);
-    return getxattr(path.constData(), "system.posix_acl_default", nullptr, 0) > 0;
-}
-#endif
-
-// A folder just made inside the journal folder gets what the journal folder gives its group.
-void shareLikeRoot(const QString &folder, const QString &root)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray rootPath = QFile::encodeName(root);
-    const QByteArray path = QFile::encodeName(folder);
-    struct stat rootStat {};
-    struct stat made {};
-    if (stat(rootPath.constData(), &rootStat) != 0 || stat(path.constData(), &made) != 0)
-        return;
-    if (made.st_gid != rootStat.st_gid && chown(path.constData(), uid_t(-1), rootStat.st_gid) != 0) {
-        // Fails unless we are in that group: harmless, the folder keeps our own group.
-    }
-    if (hasDefaultAcl(QFileInfo(folder).absolutePath()))
-        return;
-    const mode_t groupBits = S_IRWXG | S_ISGID | S_ISVTX;
-    const mode_t wanted = (made.st_mode & 07777 & ~groupBits) | (rootStat.st_mode & groupBits);
-    if (wanted != (made.st_mode & 07777))
-        (void)chmod(path.constData(), wanted);
-#else
-    Q_UNUSED(folder);
-    Q_UNUSED(root);
-#endif
 }
 
 } // namespace
@@ -195,7 +237,7 @@ bool makeSharedFolder(const QString &root, const QString &relative)
                 return false;
             continue;
         }
-        shareLikeRoot(path, root);
+        os::shareFolderLikeRoot(path, root);
     }
     return QFileInfo(path).isDir();
 }
@@ -216,24 +258,15 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, const std::fu
 {
     // The folder must be there already: made here, a share that has just vanished (an unmounted
     // class folder) would come back as an empty local folder under its mount point.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString temporary = temporaryBeside(path);
+    if (!writeWhole(temporary, bytes, midway))
         return false;
-    const qsizetype half = bytes.size() / 2;
-    if (file.write(bytes.constData(), half) != half) {
-        file.cancelWriting();
-        return false;
-    }
-    if (midway) {
-        file.flush();
-        midway();
-    }
-    const qsizetype rest = bytes.size() - half;
-    if (file.write(bytes.constData() + half, rest) != rest) {
-        file.cancelWriting();
+    if (!os::replaceFile(temporary, path)) {
+        failed(path, QStringLiteral("rename: ") + QString::fromLocal8Bit(std::strerror(errno)), os::lastErrorWasNoRoom());
+        QFile::remove(temporary);
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 QString newRecordFileName(const QDateTime &time)
@@ -254,6 +287,7 @@ bool laterVersion(const JournalRecord &a, const JournalRecord &b)
 // copy is a later version (kept while this write hung on the share): that one waits for the move.
 void removeIfNotNewer(const QString &keptPath, const QByteArray &written)
 {
+    const std::lock_guard<std::mutex> lock(localFilesMutex());
     QFile kept(keptPath);
     if (!kept.exists())
         return;
@@ -286,8 +320,17 @@ Saved recordToShared(const QString &shared, const QString &local, const QString 
 Saved recordKeptHere(const QString &shared, const QString &local, const QString &fileName, const QByteArray &bytes, Refusal why)
 {
     const QString localPath = QDir(local).filePath(fileName);
-    if (!sameFolder(shared, local) && journalFolderReady(local) && writeAtomically(localPath, bytes))
-        return {true, true, localPath, keptLocallyText(why), why};
+    if (!sameFolder(shared, local) && journalFolderReady(local)) {
+        // One at a time with the move's removal of kept copies: a newer version kept here is never
+        // removed in place of the older one the move has just copied.
+        const std::lock_guard<std::mutex> lock(localFilesMutex());
+        if (writeAtomically(localPath, bytes)) {
+            qCWarning(lcJournal).noquote() << "kept on this computer:" << QDir::toNativeSeparators(localPath) << "-"
+                                           << refusalText(why) << "(" << QDir::toNativeSeparators(shared) << ")";
+            return {true, true, localPath, keptLocallyText(why), why};
+        }
+    }
+    qCWarning(lcJournal).noquote() << "not saved:" << fileName << "-" << t_lastError;
     return {false, false, QString(), notSavedText(), why};
 }
 
@@ -310,9 +353,13 @@ Saved pictureKeptHere(const QString &shared, const QString &local, const QString
 {
     if (!sameFolder(shared, local)) {
         const QString kept = writeUniqueUnder(local, relative, baseName, suffix, bytes);
-        if (!kept.isEmpty())
+        if (!kept.isEmpty()) {
+            qCWarning(lcJournal).noquote() << "kept on this computer:" << QDir::toNativeSeparators(kept) << "-"
+                                           << refusalText(why) << "(" << QDir::toNativeSeparators(shared) << ")";
             return {true, true, kept, keptLocallyText(why), why};
+        }
     }
+    qCWarning(lcJournal).noquote() << "not saved:" << baseName << "-" << t_lastError;
     return {false, false, QString(), notSavedText(), why};
 }
 
@@ -331,6 +378,33 @@ int moveKeptFiles()
     return moveKeptFiles(journalFolder(), defaultJournalFolder());
 }
 
+namespace {
+
+QByteArray contents(const QString &path, qint64 most = -1)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return most < 0 ? file.readAll() : file.read(most);
+}
+
+// Whether `there` is another file than `here` and holds exactly bytes: only then may here go.
+bool safelyElsewhere(const QString &here, const QString &there, const QByteArray &bytes)
+{
+    return QFileInfo::exists(there) && !os::sameFile(here, there) && contents(there) == bytes;
+}
+
+// Removes a kept file once its bytes are safe in the journal folder, unless it changed meanwhile
+// (a newer version kept by a write that has just been refused).
+void removeKept(const QString &here, const QByteArray &bytes)
+{
+    const std::lock_guard<std::mutex> lock(localFilesMutex());
+    if (contents(here) == bytes)
+        QFile::remove(here);
+}
+
+} // namespace
+
 int moveKeptFiles(const QString &shared, const QString &local)
 {
     if (sameFolder(shared, local) || !QFileInfo(local).isDir() || !journalFolderReady(shared))
@@ -338,33 +412,34 @@ int moveKeptFiles(const QString &shared, const QString &local)
     int moved = 0;
     for (const QString &name : recordFiles(local)) {
         const QString from = QDir(local).filePath(name);
-        QFile in(from);
-        if (!in.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = in.readAll();
-        in.close();
-        // A foreign file is not ours to move.
-        if (!recordFromJson(bytes))
-            continue;
+        const QByteArray bytes = contents(from);
         const std::optional<JournalRecord> keptRecord = recordFromJson(bytes);
+        // A foreign file is not ours to move.
+        if (!keptRecord)
+            continue;
         const QString to = QDir(shared).filePath(name);
-        QFile existing(to);
-        if (existing.exists()) {
+        if (QFileInfo::exists(to)) {
+            if (os::sameFile(from, to))
+                continue;   // one file under two spellings: nothing to move, nothing to remove
             // The same record (the file name is its identity): copied by a move that was cut off
             // before it removed the local file, or rewritten here while the share was away, or
             // rewritten there later. The version finished last stays; the other goes.
-            const QByteArray there = existing.open(QIODevice::ReadOnly) ? existing.read(kLargestRecordBytes) : QByteArray();
-            existing.close();
+            const QByteArray there = contents(to, kLargestRecordBytes);
             const std::optional<JournalRecord> sharedRecord = recordFromJson(there);
             if (there == bytes || (sharedRecord && !laterVersion(*keptRecord, *sharedRecord))) {
-                QFile::remove(from);
+                removeKept(from, bytes);
                 ++moved;
                 continue;
             }
         }
-        if (!writeAtomically(to, bytes))
+        if (!writeAtomically(to, bytes)) {
+            qCWarning(lcJournal).noquote() << "kept records wait for the next start:" << QDir::toNativeSeparators(to)
+                                           << "-" << t_lastError;
             return moved;   // the share went away: the rest waits for the next start
-        QFile::remove(from);
+        }
+        if (!safelyElsewhere(from, to, bytes))
+            continue;
+        removeKept(from, bytes);
         ++moved;
     }
     // Snapshots: one folder per pupil under "снимки".
@@ -372,20 +447,33 @@ int moveKeptFiles(const QString &shared, const QString &local)
     const QStringList pupils = localPictures.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &pupil : pupils) {
         const QDir pupilDir(localPictures.filePath(pupil));
+        const QString relative = kSnapshotFolder + QLatin1Char('/') + pupil;
         const QStringList pictures = pupilDir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
         for (const QString &picture : pictures) {
-            QFile in(pupilDir.filePath(picture));
-            if (!in.open(QIODevice::ReadOnly))
+            const QString from = pupilDir.filePath(picture);
+            const QByteArray bytes = contents(from);
+            if (bytes.isEmpty())
                 continue;
-            const QByteArray bytes = in.readAll();
-            in.close();
-            const QString written = writeUniqueUnder(shared, kSnapshotFolder + QLatin1Char('/') + pupil,
-                                                     QFileInfo(picture).completeBaseName(), QStringLiteral("png"), bytes);
+            // Written there as well by a write that answered after all (the program ended while
+            // it hung): the same bytes under the same name are the same picture.
+            const QString sameName = QDir(QDir(shared).filePath(relative)).filePath(picture);
+            if (QFileInfo::exists(sameName) && os::sameFile(from, sameName))
+                continue;
+            QString written = safelyElsewhere(from, sameName, bytes) ? sameName : QString();
             if (written.isEmpty())
+                written = writeUniqueUnder(shared, relative, QFileInfo(picture).completeBaseName(), QStringLiteral("png"), bytes);
+            if (written.isEmpty()) {
+                qCWarning(lcJournal).noquote() << "kept pictures wait for the next start:" << QDir::toNativeSeparators(shared)
+                                               << "-" << t_lastError;
                 return moved;
-            QFile::remove(in.fileName());
+            }
+            if (!safelyElsewhere(from, written, bytes))
+                continue;
+            QFile::remove(from);
             ++moved;
         }
+        // A pupil's folder emptied by the move goes too (rmdir leaves a folder that is not empty).
+        localPictures.rmdir(pupil);
     }
     return moved;
 }

@@ -40,8 +40,9 @@ QString keptLocallyText(Refusal refusal = Refusal::Unavailable);
 // The line shown when no folder could take the file; the lesson goes on without it.
 QString notSavedText();
 
-// Writes bytes to path whole: into a temporary file beside it, then renamed over it, so a reader
-// never sees half a file and a write cut off leaves the old file (or none). midway, when given,
+// Writes bytes to path whole: into a temporary file beside it, each write, the flush and the sync
+// to the disk checked, then renamed over it, so a reader never sees half a file, a write cut off
+// leaves the old file (or none), and a full disk or a quota leaves nothing under the final name. midway, when given,
 // runs after the first half of the bytes is written (the writer tool stops there to be killed).
 // The folder is not made: the caller has it ready (journalFolderReady, makeSharedFolder).
 bool writeAtomically(const QString &path, const QByteArray &bytes, const std::function<void()> &midway = {});
@@ -85,9 +86,16 @@ Saved saveRecordBounded(const QString &fileName, const QByteArray &bytes, std::f
 Saved saveNewFileBounded(const QString &subfolder, const QString &baseName, const QString &suffix, const QByteArray &bytes,
                          std::function<void(const Saved &)> late = {});
 
-// The kept files moved on a thread of their own (the program's start), so a share that hangs
-// never holds the first window back.
+// The kept files moved on the writing thread (the program's start), in order with every other
+// write into the journal folder, so a share that hangs never holds the first window back and an
+// older kept copy never lands after a newer version.
 void moveKeptFilesInBackground();
+
+// The program ends: every write into the journal folder whose outcome the windows still wait for
+// is kept in this computer's own folder now, synchronously, to be moved at the next start (should
+// the folder's write finish after all, the move finds the same bytes there and only removes the
+// kept copy). Returns how many were kept. The user interface's thread only.
+int keepPendingHere();
 
 // Waits at most ms for writes and moves still under way (the program's end); true when none is left.
 bool waitForWritesInFlight(int ms);

@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "kit/barchart.h"
 #include "drawing/fonts.h"
+#include "journal/journal.h"
 #include "journal/journaltablemodel.h"
 #include "journal/mastercodenotice.h"
 #include "model/accesslock.h"
@@ -18,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -109,6 +111,10 @@ struct JournalWindow::Reading {
     std::atomic<int> count{0};
     std::atomic<bool> cancelled{false};
     JournalContents contents;
+    // The window's thread only: since when the count has stood still, and whether it was said.
+    QElapsedTimer stillSince;
+    int lastCount = -1;
+    bool saidNoAnswer = false;
 };
 
 JournalWindow::JournalWindow(QWidget *parent)
@@ -184,8 +190,22 @@ JournalWindow::JournalWindow(QWidget *parent)
     m_progress = new QTimer(this);
     m_progress->setInterval(100);
     connect(m_progress, &QTimer::timeout, this, [this] {
-        if (m_reading)
-            m_count->setText(QStringLiteral("Чтение журнала… прочитано файлов: %1").arg(m_reading->count.load()));
+        if (!m_reading)
+            return;
+        Reading &reading = *m_reading;
+        const int count = reading.count.load();
+        m_count->setText(QStringLiteral("Чтение журнала… прочитано файлов: %1").arg(count));
+        if (count != reading.lastCount || !reading.stillSince.isValid()) {
+            reading.lastCount = count;
+            reading.stillSince.start();
+            return;
+        }
+        // A share whose server has gone away answers nothing, ever: say so once it has been
+        // silent as long as a write may take; the table keeps what it showed before.
+        if (!reading.saidNoAnswer && reading.stillSince.elapsed() >= journal::writeBoundMs()) {
+            reading.saidNoAnswer = true;
+            m_message->setText(QStringLiteral("Папка журнала не отвечает: ") + QDir::toNativeSeparators(m_folder));
+        }
     });
 
     auto *status = new QHBoxLayout;
@@ -265,9 +285,14 @@ void JournalWindow::setReadHookForTests(std::function<void()> hook)
 
 JournalWindow::~JournalWindow()
 {
-    // A reading still under way stops at its next file; its result goes nowhere.
-    if (m_reading)
-        m_reading->cancelled = true;
+    // A reading still under way stops at its next file; its result goes nowhere. It is waited for
+    // as long as a write to the folder may take: one stuck on a share that hangs is left behind.
+    if (!m_reading)
+        return;
+    m_reading->cancelled = true;
+    std::unique_lock<std::mutex> lock(m_reading->mutex);
+    m_reading->finished.wait_for(lock, std::chrono::milliseconds(journal::writeBoundMs()),
+                                 [reading = m_reading.get()] { return reading->done; });
 }
 
 void JournalWindow::reload()

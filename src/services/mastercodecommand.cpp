@@ -11,29 +11,13 @@
 
 #include <memory>
 
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
-
 namespace lucheved {
 
 namespace {
 
 void say(int out, const QString &text)
 {
-#if defined(Q_OS_UNIX)
-    const QByteArray bytes = (text + QLatin1Char('\n')).toLocal8Bit();
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(out, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n <= 0)
-            return;
-        done += n;
-    }
-#else
-    Q_UNUSED(out);
-    Q_UNUSED(text);
-#endif
+    os::writeLine(out, text);
 }
 
 void wipe(QByteArray &bytes)
@@ -42,24 +26,11 @@ void wipe(QByteArray &bytes)
     bytes.clear();
 }
 
-// The file for every account must stay readable by every account (the hash is safe to read) and
-// writable by root alone, whatever the umask of the shell that ran the command.
-void makeReadableByAll(const QString &file)
-{
-    const QFileDevice::Permissions readAll = QFileDevice::ReadOwner | QFileDevice::ReadUser
-                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(file, readAll | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    const QString folder = QFileInfo(file).absolutePath();
-    QFile::setPermissions(folder, QFile::permissions(folder) | readAll | QFileDevice::ExeOwner
-                                      | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther);
-}
-
 } // namespace
 
 QString systemSettingsFile()
 {
-    const QString chosen = qEnvironmentVariable("LUCHEVED_SYSTEM_SETTINGS");
-    return chosen.isEmpty() ? QStringLiteral("/etc/xdg/Lucheved/Lucheved.conf") : chosen;
+    return os::settingsFileForEveryAccount();
 }
 
 QString masterCodeRefusal(const QString &code)
@@ -134,15 +105,13 @@ int setMasterCodeCommand(const QString &settingsFile, int in, int out)
         return 1;
     }
     if (system)
-        makeReadableByAll(settings->fileName());
+        os::makeReadableByEveryAccount(settings->fileName());
     say(out, QStringLiteral("Код учителя сохранён в %1 (только его хеш, сам код нигде не записан).").arg(where));
-#if defined(Q_OS_UNIX)
     // `sudo lucheved --set-master-code` without --system sets root's own code, which no pupil's
     // account reads: a likely slip, so say so.
-    if (!system && ::geteuid() == 0)
+    if (!system && os::isAdministrator())
         say(out, QStringLiteral("Это настройки учётной записи root. Чтобы код действовал для всех учётных записей "
                                 "компьютера, добавьте --system."));
-#endif
     return 0;
 }
 

@@ -26,13 +26,6 @@
 #include <chrono>
 #include <cstdlib>
 
-#ifdef Q_OS_UNIX
-#include <pwd.h>
-#include <unistd.h>
-#endif
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace lucheved {
 
@@ -103,28 +96,6 @@ void endAllWaits()
         if (loop)
             loop->exit(0);
     }
-}
-
-void useOffscreenPlatformForTextOptions(int argc, char *argv[])
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        return;
-    // The options QCommandLineParser's help and version options answer and then end the program.
-    static const char *const textOptions[] = {"-h", "--help", "--help-all", "-v", "--version"};
-    for (int i = 1; i < argc; ++i) {
-        for (const char *option : textOptions) {
-            if (qstrcmp(argv[i], option) == 0) {
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-                return;
-            }
-        }
-    }
-#else
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-#endif
 }
 
 SystemPlatform::SystemPlatform()
@@ -299,18 +270,6 @@ double SystemPlatform::random()
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
 }
 
-QString accountName()
-{
-#ifdef Q_OS_UNIX
-    // The account database first: the environment may be missing or say something else under sudo.
-    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_name && *entry->pw_name)
-        return QString::fromLocal8Bit(entry->pw_name);
-    return qEnvironmentVariable("USER");
-#else
-    return qEnvironmentVariable("USERNAME");
-#endif
-}
-
 namespace {
 // Where the loops' time stands, in nanoseconds of the monotonic clock: a wait that returned at
 // once has moved it ahead of the clock.
@@ -352,44 +311,6 @@ qint64 waitsThatBlocked()
 bool SystemPlatform::wait(int ms)
 {
     return waitWithinFrames(ms);
-}
-
-bool prepareImageMemory(std::size_t total, std::size_t step)
-{
-#ifdef __GLIBC__
-    static char *stock = nullptr;
-    static std::size_t ready = 0;
-    static bool done = false;
-    if (done || total == 0 || step == 0)
-        return false;
-    if (!stock) {
-        // Blocks up to 32 MB (a whole-screen image is 5 MB) come from the heap, not from maps of
-        // their own, and up to 64 MB of freed memory at the heap's top is kept.
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);
-        stock = static_cast<char *>(std::malloc(total));
-        if (!stock) {
-            done = true;
-            return false;
-        }
-    }
-    // One write a page faults it in; the page stays when the stock is freed.
-    const std::size_t page = 4096;
-    const std::size_t end = std::min(total, ready + step);
-    for (std::size_t at = ready; at < end; at += page)
-        static_cast<volatile char *>(stock)[at] = 0;
-    ready = end;
-    if (ready < total)
-        return true;
-    std::free(stock);
-    stock = nullptr;
-    done = true;
-    return false;
-#else
-    Q_UNUSED(total);
-    Q_UNUSED(step);
-    return false;
-#endif
 }
 
 } // namespace lucheved

@@ -12,6 +12,8 @@
 #include <memory>
 #include <random>
 
+#include "services/os.h"
+
 class QWidget;
 
 namespace lucheved {
@@ -87,24 +89,22 @@ QPoint promptPlacement(const QSize &frame, const QRect &avoid, const QRect &area
 // Names the control a window's prompts must not cover (the problem text of a problem set).
 void setPromptAvoids(QWidget *window, QWidget *control);
 
-// The login name of the account the program runs under ("" when the system does not say).
-QString accountName();
-
+// What differs between systems (the account's name, memory tuning, text options at a console).
+using os::accountName;
 // Memory for the windows' images, made ready while the menu waits. Windows allocate and free large
 // images (drawing surfaces, the window's own buffer) as they open and close. By default the C
 // library hands each freed one back to the system, and every page of the next one is then faulted
 // in afresh: on a virtual machine about 10 µs a page, over 10 ms for one window. From the first
 // call on, freed memory stays in the program's heap for the next image; each call faults in one
-// more `step` bytes of a stock of `total` and returns whether more is left. Without the GNU C
-// library it does nothing and returns false.
-bool prepareImageMemory(std::size_t total, std::size_t step);
-
-// Called before the application object exists. --help and --version only print text, but Qt looks
-// for a screen first and aborts when there is none (a console, ssh, a CI machine). When one of them
-// is asked for, the environment names no platform and a Unix desktop names no display, Qt is told
-// to use its offscreen platform: the text is printed and the program ends as usual. Windows and
-// macOS always have their screen, so nothing changes there.
-void useOffscreenPlatformForTextOptions(int argc, char *argv[]);
+// more `step` bytes of a stock of `total` and returns whether more is left. Where the C library
+// offers no such tuning it does nothing and returns false.
+using os::prepareImageMemory;
+// Called before the application object exists: --help and --version reach a terminal also where
+// the program has no screen (a Unix console) or no console of its own (Windows).
+inline void useOffscreenPlatformForTextOptions(int argc, char *argv[])
+{
+    os::prepareForTextOptions(argc, argv);
+}
 
 // Runs a local event loop for ms milliseconds of monotonic time, or until quitting. Shared by the
 // system platform and by scripted platforms that wait for real.

@@ -4,6 +4,7 @@
 #include "kit/facestyle.h"
 #include "journal/journal.h"
 #include "journal/journalwindow.h"
+#include "services/os.h"
 #include "services/warmup.h"
 #include "services/programscale.h"
 #include "shell/windowregistry.h"
@@ -101,7 +102,15 @@ void startApplication()
     if (!cleanupConnected && qApp) {
         cleanupConnected = true;
         // Once the event loop has ended no loop is waiting any more: the windows can go.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { WindowRegistry::get().reset(); });
+        // A write the journal folder has not answered is kept on this computer before the windows
+        // that wait for it go.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            journal::keepPendingHere();
+            WindowRegistry::get().reset();
+        });
+        // A logout or a shutdown (SIGTERM, SIGHUP) ends the program as "Выход" does, so nothing
+        // a pupil did is lost with it.
+        os::onEndRequested([] { WindowRegistry::get().quit(); });
     }
     if (qEnvironmentVariableIsSet("LUCHEVED_EXIT_WHEN_SHOWN")) {
         if (QWidget *menu = window(QStringLiteral("Form3")))
@@ -122,6 +131,7 @@ bool startJournalApplication()
     JournalWindow *journal = openJournal(nullptr);
     if (!journal)
         return false;
+    os::onEndRequested([] { WindowRegistry::get().quit(); });
     // No menu behind it: when the teacher closes the view, the program ends.
     if (qApp)
         QObject::connect(journal, &QObject::destroyed, qApp, [] { WindowRegistry::get().quit(); });
