@@ -9,14 +9,12 @@
 #include "shell/windowregistry.h"
 
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWidget>
 
 #include <cmath>
 #include <memory>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace lucheved::test {
 
@@ -44,20 +42,17 @@ inline bool near(double actual, double expected, double relative = 1e-9)
 }
 
 // Sets the teacher's code as the teacher does — `lucheved --set-master-code`, the code typed twice
-// (through a pipe instead of a terminal) — into the account's own settings file. True when stored.
+// (from a file instead of a terminal) — into the account's own settings file. True when stored.
 inline bool setMasterCodeByCommand(const QString &code)
 {
-    int ends[2];
-    if (::pipe(ends) != 0)
+    QTemporaryFile input;
+    QTemporaryFile output;
+    if (!input.open() || !output.open())
         return false;
-    const QByteArray input = (code + QLatin1Char('\n') + code + QLatin1Char('\n')).toUtf8();
-    const bool written = ::write(ends[1], input.constData(), size_t(input.size())) == input.size();
-    ::close(ends[1]);
-    const int devNull = ::open("/dev/null", O_WRONLY);
-    const int status = setMasterCodeCommand(QString(), ends[0], devNull);
-    ::close(ends[0]);
-    ::close(devNull);
-    return written && status == 0;
+    const QByteArray typed = (code + QLatin1Char('\n') + code + QLatin1Char('\n')).toUtf8();
+    if (input.write(typed) != typed.size() || !input.flush() || !input.seek(0))
+        return false;
+    return setMasterCodeCommand(QString(), input.handle(), output.handle()) == 0;
 }
 
 } // namespace lucheved::test

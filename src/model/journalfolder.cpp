@@ -8,7 +8,8 @@ namespace lucheved {
 
 QString defaultJournalFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+    // This computer's own folder, never a roaming profile's (on Debian the two are one folder).
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
         .filePath(QStringLiteral("journal"));
 }
 

@@ -30,7 +30,9 @@ void wipe(QByteArray &bytes)
 
 QString systemSettingsFile()
 {
-    return os::settingsFileForEveryAccount();
+    // A file on Debian; on Windows the machine's registry key, which QSettings opens as well.
+    const QString file = os::settingsFileForEveryAccount();
+    return file.isEmpty() ? os::settingsForEveryAccount() : file;
 }
 
 QString masterCodeRefusal(const QString &code)
@@ -57,7 +59,7 @@ int setMasterCodeCommand(const QString &settingsFile, int in, int out)
         say(out, QStringLiteral("Ввод прерван. ") + unchanged);
         return 1;
     }
-    const QString code = QString::fromLocal8Bit(*first);
+    const QString code = QString::fromUtf8(*first);
     wipe(*first);
     const QString refusal = masterCodeRefusal(code);
     if (!refusal.isEmpty()) {
@@ -69,7 +71,7 @@ int setMasterCodeCommand(const QString &settingsFile, int in, int out)
         say(out, QStringLiteral("Ввод прерван. ") + unchanged);
         return 1;
     }
-    const bool same = QString::fromLocal8Bit(*second) == code;
+    const bool same = QString::fromUtf8(*second) == code;
     wipe(*second);
     if (!same) {
         say(out, QStringLiteral("Коды не совпали. ") + unchanged);
@@ -82,13 +84,15 @@ int setMasterCodeCommand(const QString &settingsFile, int in, int out)
         return 1;
     }
     const bool system = !settingsFile.isEmpty();
-    if (system && !QDir().mkpath(QFileInfo(settingsFile).absolutePath())) {
+    const bool registry = settingsFile.startsWith(QLatin1String("HKEY_"));
+    if (system && !registry && !QDir().mkpath(QFileInfo(settingsFile).absolutePath())) {
         say(out, QStringLiteral("Не удалось создать папку %1: нужны права root (sudo lucheved --set-master-code --system). ")
                          .arg(QDir::toNativeSeparators(QFileInfo(settingsFile).absolutePath()))
                      + unchanged);
         return 1;
     }
-    std::unique_ptr<QSettings> settings = system ? std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)
+    std::unique_ptr<QSettings> settings = system ? std::make_unique<QSettings>(settingsFile, registry ? QSettings::NativeFormat
+                                                                                                    : QSettings::IniFormat)
                                                  : std::make_unique<QSettings>();
     const QString where = QDir::toNativeSeparators(settings->fileName());
     if (!settings->isWritable()) {

@@ -66,7 +66,10 @@ bool loadQtTranslations()
     if (!app)
         return false;
     auto *translator = new QTranslator(app);
-    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Qt's own translations folder first; a program built with them inside (Windows) has them
+    // under ":/i18n".
+    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && !translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/i18n"))) {
         delete translator;
         return false;
     }
