@@ -60,8 +60,10 @@ public:
     void openItems(const QModelIndex &index);
 
 private:
-    struct Reading;
+    struct Reading;   // journalwindowreading.cpp
     void readFinished(const std::shared_ptr<Reading> &reading);
+    // While a reading runs: how many files it has read, and when the folder has not answered.
+    void showReadingProgress();
     void fillWorks();
     void fillVariants();
     void applyFilter();
