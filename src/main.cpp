@@ -53,6 +53,8 @@ bool asksToSetMasterCode(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     const Options options;
+    // The text options and the teacher's command reach the terminal (console) that started them.
+    lucheved::useOffscreenPlatformForTextOptions(argc, argv);
     // Setting the teacher's code is a terminal command: no display, no window, no QApplication.
     if (asksToSetMasterCode(argc, argv)) {
         QCoreApplication app(argc, argv);
@@ -66,7 +68,6 @@ int main(int argc, char *argv[])
         return lucheved::setMasterCodeCommand(file, fileno(stdin), fileno(stderr));
     }
 
-    lucheved::useOffscreenPlatformForTextOptions(argc, argv);
     QApplication app(argc, argv);
     // Name, version and Qt's own texts in Russian first, so that --help speaks Russian too.
     lucheved::describeProgram();

@@ -80,7 +80,8 @@ bool loadQtTranslations()
 
 void describeProgram()
 {
-    // Where QSettings keeps the program's few settings (the master code of the problem sets).
+    // Where QSettings keeps the program's settings (the master code, own numbers, the journal's folder and
+    // bound, the scale): ~/.config/Lucheved/Lucheved.conf, on Windows the registry.
     QCoreApplication::setOrganizationName(QStringLiteral("Lucheved"));
     QCoreApplication::setApplicationName(QStringLiteral("Lucheved"));
     QCoreApplication::setApplicationVersion(programVersion());
