@@ -30,7 +30,6 @@ struct Attempt;
 // Writes and the start's move under way on the writing thread, and the folders passed over
 // meanwhile. Everything that goes into the journal folder goes one after another through that one
 // thread, so two versions of a record never race for its name: the later one always lands last.
-
 struct InFlight {
     std::mutex mutex;
     std::condition_variable changed;
