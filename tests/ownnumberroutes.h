@@ -217,7 +217,8 @@ inline const std::map<QString, RangeCheck> &physicalRanges()
     static const std::map<QString, RangeCheck> table = [] {
         std::map<QString, RangeCheck> t;
         const auto within = [](double x, double low, double high, const char *what) {
-            return x >= low && x <= high ? QString()
+            const double hair = 1e-9 * std::abs(high);   // 1.14 µm / 3 is 380 nm, not a hair less
+            return x >= low - hair && x <= high + hair ? QString()
                                          : QStringLiteral("%1 = %2, not %3 … %4").arg(QLatin1String(what)).arg(x).arg(low).arg(high);
         };
         const auto light = [within](double nm) { return within(nm, 380, 760, "λ, nm"); };

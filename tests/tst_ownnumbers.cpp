@@ -47,10 +47,10 @@ QString shapeOf(const QString &printed)
     return shape;
 }
 
-// The Russian word after a number: 1 градус, 2 градуса, 5 градусов, 2,5 градуса.
+// The Russian word after a number: 1 градус, 2 градуса, 5 градусов, 2,5 and 2,0 градуса.
 QString degreesAfter(const QString &printed)
 {
-    if (printed.contains(QRegularExpression(QStringLiteral("[.,]\\d*[1-9]"))))
+    if (printed.contains(QRegularExpression(QStringLiteral("[.,]"))))
         return QStringLiteral("градуса");
     const int n = printed.toInt();
     if (n % 100 >= 11 && n % 100 <= 14)
@@ -192,12 +192,17 @@ private slots:
                     QVERIFY2(shapeOf(printed) == shapeOf(original), qPrintable(printed + QStringLiteral(" printed unlike ") + original));
                 else
                     QCOMPARE(printed[separator], originalSeparator < 0 ? QChar(u',') : original[originalSeparator]);
+                const double value = valueOf(printed);
+                const double unit = std::pow(10.0, -s.decimals);
+                QVERIFY2(value >= s.low * unit - 1e-9 && value <= s.high * unit + 1e-9,
+                         qPrintable(printed + QStringLiteral(" out of range")));
                 // The word after an angle agrees with it (42 градуса, 48 градусов, 37,5 градуса).
-                if (shown.between[j + 1].startsWith(QStringLiteral(" градус")))
-                    QVERIFY2(shown.between[j + 1].startsWith(QLatin1Char(' ') + degreesAfter(printed) + QLatin1Char(' '))
-                                 || shown.between[j + 1].startsWith(QLatin1Char(' ') + degreesAfter(printed) + QLatin1Char('?'))
-                                 || shown.between[j + 1].startsWith(QLatin1Char(' ') + degreesAfter(printed) + QLatin1Char(',')),
-                             qPrintable(printed + shown.between[j + 1].left(12)));
+                if (shown.between[j + 1].startsWith(QStringLiteral(" градус"))) {
+                    const QString word = QLatin1Char(' ') + degreesAfter(printed);
+                    const QString after = shown.between[j + 1];
+                    QVERIFY2(after.startsWith(word) && !after.mid(word.size(), 1).contains(QRegularExpression(QStringLiteral("\\w"))),
+                             qPrintable(printed + after.left(12)));
+                }
                 QCOMPARE(p.values[slot], value);   // the key is computed from what the pupil sees
                 read[slot] = value;
             }
@@ -226,14 +231,14 @@ private slots:
                 // The text says how the key is rounded, and the exact answer keeps a tenth of a
                 // unit away from a rounding boundary.
                 QVERIFY2(asked == part.decimals, qPrintable(QStringLiteral("asks %1, key to %2: ").arg(asked).arg(part.decimals) + p.text));
-                QVERIFY2(marginOf(expected, part.decimals) >= 0.1,
+                QVERIFY2(marginOf(expected, part.decimals) >= 0.1 - 1e-9,
                          qPrintable(QStringLiteral("%1 near a rounding boundary: ").arg(expected, 0, 'g', 12) + p.text));
                 if (!std::isnan(second.other)) {
                     // The lab problem: the exact angle's value is right too, and the colour is the
                     // same in both tables for both values, 3 nm inside.
                     QVERIFY(part.also);
                     QVERIFY(std::abs(*part.also - second.other) <= 1e-7 * second.other);
-                    QVERIFY2(marginOf(second.other, part.decimals) >= 0.1, qPrintable(p.text));
+                    QVERIFY2(marginOf(second.other, part.decimals) >= 0.1 - 1e-9, qPrintable(p.text));
                     for (double nm : {expected, second.other}) {
                         QCOMPARE(routes::schoolColour(nm), second.word);
                         QCOMPARE(routes::labColour(nm), second.word);
@@ -438,6 +443,32 @@ private slots:
         QVERIFY(k);
         QCOMPARE(k->text(), key);
         QCOMPARE(k->drawable, drawable);
+    }
+
+    // The mended texts stay mended, in the fixed variants and in every drawn problem alike: no
+    // lost λ, no Cyrillic Р for power nor Latin E for the power of ten, no question ending in a
+    // full stop, no blank inside a unit, one spelling of "отражённым", the lab's "линии", two
+    // media named plainly, and no doubled blank after a problem's first word.
+    void mendedTexts()
+    {
+        const QStringList wrong = {QStringLiteral("волны  ="), QStringLiteral("Р="),
+                                   QStringLiteral("n*E-"), QStringLiteral("алмазе. Абсолютный"), QStringLiteral("стекла. ("),
+                                   QStringLiteral("км /с"), QStringLiteral("отраженн"), QStringLiteral("длины волны = "),
+                                   QStringLiteral("2-х сред")};
+        QStringList texts;
+        for (const QString &set : kSets)
+            for (int v = 1; v <= 2; ++v)
+                for (int k = 1; k <= 6; ++k) {
+                    texts << bankOf(set).problem(v, k);
+                    for (int pupil = 0; pupil < 3; ++pupil)
+                        texts << drawProblem(set, v, k, QStringLiteral("Ученик %1").arg(pupil), QDate(2026, 12, 14)).text;
+                }
+        for (const QString &text : texts) {
+            for (const QString &w : wrong)
+                QVERIFY2(!text.contains(w), qPrintable(w + QStringLiteral(" in: ") + text));
+            QVERIFY2(!text.trimmed().contains(QStringLiteral("  ")), qPrintable(text));
+        }
+        QVERIFY(texts.filter(QStringLiteral("волны λ=")).size() == 1 + 3);
     }
 
     // The teacher's switch: on only when the settings say so plainly.

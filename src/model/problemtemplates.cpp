@@ -48,10 +48,9 @@ NounForm nounFormOf(long long whole)
 
 NounForm nounFormOf(const QString &printed)
 {
-    const qsizetype separator = printed.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-    if (separator >= 0 && printed.mid(separator + 1).contains(QRegularExpression(QStringLiteral("[1-9]"))))
-        return NounForm::Few;
-    return nounFormOf(printed.left(separator < 0 ? printed.size() : separator).toLongLong());
+    if (printed.contains(QLatin1Char(',')) || printed.contains(QLatin1Char('.')))
+        return NounForm::Few;   // a decimal fraction, "33,0 градуса" too
+    return nounFormOf(printed.toLongLong());
 }
 
 QString degreesWord(const QString &printed)

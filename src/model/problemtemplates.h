@@ -18,8 +18,8 @@ namespace lucheved {
 // stays right as it stands; where the text writes "градус{g1}" the word follows the number instead.
 enum class NounForm { Any, One, Few, Many };
 NounForm nounFormOf(long long whole);
-// The form a printed number asks of the word after it: "42" Few, "45" Many, "42,5" Few (a
-// fraction always takes "градуса").
+// The form a printed number asks of the word after it: "42" Few, "45" Many, "42,5" and "33,0"
+// Few (a decimal fraction always takes "градуса").
 NounForm nounFormOf(const QString &printed);
 // "градус", "градуса" or "градусов", as the printed number before it asks.
 QString degreesWord(const QString &printed);
