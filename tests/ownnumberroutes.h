@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@ struct RouteResult
     QList<double> numbers;   // the unrounded numeric parts, in the key's order
     QString word;            // a colour word, when the key has one
     bool fits = true;        // false: these numbers make no problem (a route found no solution)
+    double other = NAN;      // another right value of the first number (the lab's exact angle)
 };
 
 using Route = std::function<RouteResult(const QList<double> &)>;
@@ -59,6 +61,28 @@ inline QString labColour(double nm)
         if (nm > limits[i + 1] && nm <= limits[i])
             return QString::fromUtf16(names[i]);
     return nm == limits[7] ? QString::fromUtf16(names[6]) : QString();
+}
+
+// The common school table of colours, by wavelength.
+inline QString schoolColour(double nm)
+{
+    static const double limits[] = {760, 620, 590, 560, 500, 480, 450, 380};
+    static const char16_t *names[] = {u"красный", u"оранжевый", u"жёлтый", u"зелёный", u"голубой", u"синий", u"фиолетовый"};
+    for (int i = 0; i < 7; ++i)
+        if (nm > limits[i + 1] && nm <= limits[i])
+            return QString::fromUtf16(names[i]);
+    return QString();
+}
+
+// How far a wavelength lies inside its colour in both tables: the least distance to a limit of
+// lab work 6's bands and of the school table.
+inline double insideBothTables(double nm)
+{
+    double least = 1e9;
+    for (double limit : {772.0, 650.0, 622.0, 570.0, 505.0, 485.0, 440.0, 378.0, 760.0, 620.0, 590.0, 560.0, 500.0, 480.0,
+                         450.0, 380.0})
+        least = std::min(least, std::abs(nm - limit));
+    return least;
 }
 
 inline RouteResult one(double x) { return RouteResult{{x}, {}, true}; }
@@ -103,7 +127,9 @@ inline const std::map<QString, Route> &secondRoutes()
         t["Form4/1/6"] = t["Form4/2/6"] = [](const QList<double> &x) {
             const double d = x[0] * 1e-3, a = x[1], b = x[2] * 1e-3, k = x[3];
             const double lambda = bisect([&](double l) { return k * l * 1e-9 * a / d - b; }, 1, 5000);
-            return RouteResult{{lambda}, labColour(std::round(lambda)), true};
+            // The exact angle: sin φ = b / √(a² + b²), d sin φ = k λ.
+            const double exact = d * b / std::hypot(a, b) / k * 1e9;
+            return RouteResult{{lambda}, labColour(std::round(lambda)), true, exact};
         };
         // Photon energies in electronvolts: E[eV] = 1243.125 / λ[nm].
         t["Form13/1/1"] = [](const QList<double> &x) { return one(hcEvNm / (x[0] * 1e-19 / e) / 1000); };
@@ -180,6 +206,89 @@ inline const std::map<QString, Route> &secondRoutes()
     return table;
 }
 
+// What every drawn number must be, physically: a complaint, or nothing when all is well. Glass
+// has 1.47 to 1.9; water and diamond what the constants line prints; light is visible; a metal's
+// work function is a real metal's.
+using RangeCheck = std::function<QString(const QList<double> &)>;
+
+inline const std::map<QString, RangeCheck> &physicalRanges()
+{
+    using namespace routes;
+    static const std::map<QString, RangeCheck> table = [] {
+        std::map<QString, RangeCheck> t;
+        const auto within = [](double x, double low, double high, const char *what) {
+            const double hair = 1e-9 * std::abs(high);   // 1.14 µm / 3 is 380 nm, not a hair less
+            return x >= low - hair && x <= high + hair ? QString()
+                                         : QStringLiteral("%1 = %2, not %3 … %4").arg(QLatin1String(what)).arg(x).arg(low).arg(high);
+        };
+        const auto light = [within](double nm) { return within(nm, 380, 760, "λ, nm"); };
+        const auto metal = [within](double ev) { return within(ev, 2.0, 6.0, "A, eV"); };
+        const auto glass = [within](double n) { return within(n, 1.47, 1.9, "n of glass"); };
+        const auto angle = [within](double a) { return within(a, 1, 89, "angle, °"); };
+        t["Form4/1/1"] = t["Form4/2/1"] = [within](const QList<double> &x) {
+            return within(x[1], 620, 760, "red λ, nm");
+        };
+        t["Form4/1/2"] = t["Form4/2/2"] = [light](const QList<double> &x) { return light(x[0]); };
+        t["Form4/1/3"] = t["Form4/2/3"] = [light](const QList<double> &x) { return light(x[0] / 3 * 1000); };
+        t["Form4/1/4"] = t["Form4/2/4"] = t["Form14/1/5"] = [glass](const QList<double> &x) {
+            return glass(1 / std::sin(rad(x[0])));
+        };
+        t["Form4/1/5"] = t["Form4/2/5"] = t["Form14/1/3"] = t["Form14/2/2"] = t["Form14/2/3"] =
+            [angle](const QList<double> &x) { return angle(x[0]); };
+        t["Form4/1/6"] = t["Form4/2/6"] = [light](const QList<double> &x) {
+            return light(x[0] * x[2] / (x[3] * x[1]) * 1000);
+        };
+        t["Form13/1/1"] = [light](const QList<double> &x) { return light(hcEvNm / (x[0] * 1e-19 / e)); };
+        t["Form13/1/2"] = [within](const QList<double> &x) {
+            return within(hcEvNm / (x[0] * 100), 4.3, 5.2, "A of tungsten, eV");
+        };
+        t["Form13/1/3"] = [light, metal](const QList<double> &x) { return light(x[0]) + metal(hcEvNm / x[1]); };
+        t["Form13/1/4"] = [within](const QList<double> &x) {
+            return within(hcEvNm / (x[1] * 1000), 3.5, 4.3, "A of zinc, eV");
+        };
+        t["Form13/1/5"] = [light](const QList<double> &x) { return light(x[1]); };
+        t["Form13/1/6"] = [light](const QList<double> &x) { return light(x[1] * 1000); };
+        t["Form13/2/1"] = [metal](const QList<double> &x) { return metal(x[0] * 1e-19 / e); };
+        t["Form13/2/2"] = [](const QList<double> &) { return QString(); };
+        t["Form13/2/3"] = [within](const QList<double> &x) { return within(x[1], 5.1, 5.9, "A of platinum, eV"); };
+        t["Form13/2/4"] = [metal](const QList<double> &x) { return metal(h * x[0] * 1e14 / e); };
+        t["Form13/2/5"] = [metal](const QList<double> &x) { return metal(x[1]); };
+        t["Form13/2/6"] = [light](const QList<double> &x) {
+            return light(x[1] * 1e17 * h * c / (x[2] / 100 * x[0]) * 1e9);
+        };
+        // Water and diamond as the constants line prints them: 1.33 and 2.42 to their digits.
+        t["Form14/1/1"] = [](const QList<double> &x) {
+            const double n = c / (x[0] * 1e8);
+            return std::round(n * 100) == 133 ? QString() : QStringLiteral("n of water %1").arg(n);
+        };
+        t["Form14/1/4"] = t["Form14/2/1"] = [](const QList<double> &x) {
+            return std::round(x[0] * 100) == 242 ? QString() : QStringLiteral("n of diamond %1").arg(x[0]);
+        };
+        t["Form14/1/2"] = [glass, angle](const QList<double> &x) { return angle(x[0]) + glass(x[1]); };
+        t["Form14/1/6"] = [within](const QList<double> &x) {
+            return within(std::sin(rad(x[0])) / std::sin(rad(x[1])), 1.46, 1.48, "n of sunflower oil");
+        };
+        t["Form14/2/5"] = [within](const QList<double> &x) {
+            return within(1 / std::sin(rad(x[0])), 1.757, 1.779, "n of ruby");
+        };
+        t["Form14/2/6"] = [within](const QList<double> &x) { return within(x[0], 5, 30, "α − β, °"); };
+        return t;
+    }();
+    return table;
+}
+
+// The precision a problem text asks: "до сотых" 2, "целым числом" 0; −1 when it asks none.
+inline int askedDecimals(const QString &text)
+{
+    static const QRegularExpression kAsked(
+        QStringLiteral("до (целых|десятых|сотых|тысячных)|целым числом|целое число"));
+    const QRegularExpressionMatch m = kAsked.match(text);
+    if (!m.hasMatch())
+        return -1;
+    const QString word = m.captured(1);
+    return word == QStringLiteral("десятых") ? 1 : word == QStringLiteral("сотых") ? 2 : word == QStringLiteral("тысячных") ? 3 : 0;
+}
+
 inline QString routeId(const char *set, int variant, int problem)
 {
     return QStringLiteral("%1/%2/%3").arg(QLatin1String(set)).arg(variant).arg(problem);
@@ -213,7 +322,10 @@ inline TextNumbers numbersOf(const QString &text, const QString &pattern = QStri
 // numbers, by their places.
 inline QList<int> slotPlaces(const QString &templateText, int count)
 {
-    const TextNumbers all = numbersOf(templateText, QStringLiteral("\\{\\d\\}|\\d+(?:[.,]\\d+)?"));
+    // The word endings ("градус{g1}") and the rounding words ({r}) hold no numbers of the text.
+    static const QRegularExpression kMarkers(QStringLiteral("\\{(g\\d|r)\\}"));
+    const QString text = QString(templateText).remove(kMarkers);
+    const TextNumbers all = numbersOf(text, QStringLiteral("\\{\\d\\}|\\d+(?:[.,]\\d+)?"));
     QList<int> places(count, -1);
     for (int i = 0; i < all.numbers.size(); ++i)
         if (all.numbers[i].startsWith(QLatin1Char('{')))

@@ -51,8 +51,8 @@ QString fixed(double value, int decimals)
 }
 
 // The answer a pupil works out from the problem as shown: its numbers read off the text, the
-// physics by the test's own route, written at the precision of the bank's key for that problem
-// (as many decimals; a colour word; a mass as n*Е-36).
+// physics by the test's own route, written at the precision the text asks (where it asks none, as
+// many decimals as the bank's key for that problem; a colour word; a mass as n*Е-36).
 QString answerFromText(const QString &set, int v, int k, const QString &shown)
 {
     const ProblemBank &bank = bankOf(set);
@@ -72,7 +72,8 @@ QString answerFromText(const QString &set, int v, int k, const QString &shown)
             words << fixed(route.numbers.value(next++), 0) + QStringLiteral("*Е-36");
         } else if (word.front().isDigit()) {
             const qsizetype point = word.indexOf(QLatin1Char('.'));
-            const int decimals = point < 0 ? 0 : int(word.size() - point - 1);
+            const int asked = askedDecimals(shown);
+            const int decimals = asked >= 0 ? asked : point < 0 ? 0 : int(word.size() - point - 1);
             words << fixed(route.numbers.value(next++), decimals);
         } else {
             words << route.word;

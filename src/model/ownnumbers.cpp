@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lucheved {
@@ -48,13 +49,6 @@ private:
     quint64 m_state;
 };
 
-int originalCount(const NumberSlot &slot)
-{
-    QString digits = QString::fromUtf16(slot.original);
-    digits.remove(QChar(slot.separator()));
-    return digits.toInt();
-}
-
 DrawnProblem filledProblem(const ProblemTemplate &t, const QList<int> &counts, const ProblemKey &key)
 {
     DrawnProblem p;
@@ -72,13 +66,21 @@ DrawnProblem filledProblem(const ProblemTemplate &t, const QList<int> &counts, c
 }
 
 // A typed number against one numeric part of a key: rounded to the asked precision, within the
-// part's tolerance of the rounded key.
+// part's tolerance of the rounded key — or of the span between the key and the value another right
+// method gives.
 bool numberMatches(double typed, const KeyPart &part)
 {
     KeyPart asTyped = part;
     asTyped.exact = typed;
-    const double unit = std::pow(10.0, -part.decimals);
-    return std::abs(asTyped.rounded() - part.rounded()) <= (part.tolerance() + 1e-6) * unit;
+    double low = part.rounded(), high = low;
+    if (part.also) {
+        KeyPart other = part;
+        other.exact = *part.also;
+        low = std::min(low, other.rounded());
+        high = std::max(high, other.rounded());
+    }
+    const double allowed = (part.tolerance() + 1e-6) * std::pow(10.0, -part.decimals);
+    return asTyped.rounded() >= low - allowed && asTyped.rounded() <= high + allowed;
 }
 
 bool partMatches(const QString &typed, const KeyPart &part)
@@ -157,21 +159,24 @@ DrawnProblem drawTemplate(const ProblemTemplate &t, quint64 seed)
         bool fits = true;
         for (const NumberSlot &slot : t.numbers) {
             const int count = source.draw(slot);
-            if (slot.form != NounForm::Any && nounFormOf(count) != slot.form)
+            if (slot.form != NounForm::Any && nounFormOf(slot.printed(count)) != slot.form)
                 fits = false;
             counts << count;
             values << slot.value(count);
         }
         if (!fits)
             continue;
-        if (const std::optional<ProblemKey> key = t.key(values))
+        // A drawn problem keeps its exact answer a tenth of the last asked unit away from every
+        // rounding boundary: a pupil who rounds on the way still lands on the key.
+        const std::optional<ProblemKey> key = t.key(values);
+        if (key && key->drawable && key->clearOfRounding(0.1))
             return filledProblem(t, counts, *key);
     }
     // Not met with any draw above: the numbers of the original text, which always fit.
     QList<int> counts;
     QList<double> values;
     for (const NumberSlot &slot : t.numbers) {
-        counts << originalCount(slot);
+        counts << slot.originalCount();
         values << slot.value(counts.back());
     }
     return filledProblem(t, counts, t.key(values).value_or(ProblemKey{}));

@@ -55,7 +55,8 @@ quint64 problemSeed(const QString &set, int variant, int problem, const QString 
 
 // Judging a typed answer against a computed key, word by word as the teacher's rules of the banks
 // read answers (blanks around do not count, comma or point, case and ё in words): a number is
-// right when, rounded to the precision asked, it is the key or within the key's tolerance.
+// right when, rounded to the precision asked, it is the key or within the key's tolerance — of the
+// key, or of any value between it and the one another right method gives (the lab's exact angle).
 bool isRightOwnAnswer(const QString &typed, const ProblemKey &key);
 
 } // namespace lucheved
