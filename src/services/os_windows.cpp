@@ -216,8 +216,10 @@ bool syncToDisk(QFile &file)
 
 bool lastErrorWasNoRoom()
 {
+    // ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers do not name.
+    constexpr DWORD kQuotaExceeded = 1295;
     const DWORD error = GetLastError();
-    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == ERROR_DISK_QUOTA_EXCEEDED
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == kQuotaExceeded
            || errno == ENOSPC;
 }
 
