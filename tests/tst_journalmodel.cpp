@@ -340,6 +340,25 @@ private slots:
         QCOMPARE(rows[2], (QStringList{"3", "134", "верно"}));
     }
 
+    // The extra problem tried twice: a row for each try in the details, in order; the share of
+    // right answers counts the last try, the one the mark counts.
+    void triesAtTheExtraProblem()
+    {
+        const QString waves = QStringLiteral("Задачи: волновая оптика");
+        JournalRecord r = sampleRecord(QStringLiteral("Петров Пётр"), waves, 1, schoolTime(kToday, 9, 20), {true, false});
+        r.items << JournalItem(6, QStringLiteral("643 красный"), false) << JournalItem(6, QStringLiteral("643 оранжевый"), true);
+        const QList<QStringList> rows = journalItemRows(r);
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[1], (QStringList{"2", rows[1].value(1), "неверно"}));
+        QCOMPARE(rows[2], (QStringList{"6 (попытка 1)", "643 красный", "неверно"}));
+        QCOMPARE(rows[3], (QStringList{"6 (попытка 2)", "643 оранжевый", "верно"}));
+        const QList<ProblemShare> shares = problemShares({entryOf(r)}, waves, 1);
+        QCOMPARE(shares.size(), 3);
+        QCOMPARE(shares[2].number, 6);
+        QCOMPARE(shares[2].answered, 1);
+        QCOMPARE(shares[2].right, 1);
+    }
+
     // The sort key orders as the teacher expects where text order would not.
     void sortKeysOrderNumbersAsNumbers_data()
     {

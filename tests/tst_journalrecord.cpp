@@ -226,6 +226,23 @@ private slots:
         const QString path = QDir::cleanPath(root + QLatin1Char('/') + safe);
         QCOMPARE(QFileInfo(path).path(), root);
     }
+
+    // A picture's file name reads as the pupil would write it: the title's colon as a dash.
+    void pictureBaseName_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a problem set") << "Задачи: волновая оптика" << "Задачи - волновая оптика_2026-12-14_09-10-05";
+        QTest::newRow("the picture test") << "Тест: спектры" << "Тест - спектры_2026-12-14_09-10-05";
+        QTest::newRow("a lab work") << "Лабораторная работа №6" << "Лабораторная работа №6_2026-12-14_09-10-05";
+        QTest::newRow("a colon without blanks") << "a:b" << "a - b_2026-12-14_09-10-05";
+    }
+    void pictureBaseName()
+    {
+        QFETCH(QString, work);
+        QFETCH(QString, expected);
+        QCOMPARE(lucheved::pictureBaseName(work, QDateTime(QDate(2026, 12, 14), QTime(9, 10, 5))), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstJournalRecord)

@@ -403,6 +403,55 @@ private slots:
         QVERIFY(QFile::permissions(QFileInfo(file).absolutePath()) & QFile::ExeOther);
     }
 
+    // A file this account may not write is said before the code is asked: the teacher who forgot
+    // sudo does not type the code twice for nothing.
+    void noRightIsSaidBeforeTheCode_data()
+    {
+        QTest::addColumn<QString>("blocked");   // what is in the way
+        QTest::newRow("a file where its folder should be") << "file";
+        QTest::newRow("a folder this account may not write") << "folder";
+        QTest::newRow("a settings file this account may not write") << "settings";
+    }
+    void noRightIsSaidBeforeTheCode()
+    {
+        QFETCH(QString, blocked);
+        if (blocked != QLatin1String("file") && ::geteuid() == 0)
+            QSKIP("root may write any file");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString file = dir.filePath(QStringLiteral("xdg/Lucheved/Lucheved.conf"));
+        if (blocked == QLatin1String("file")) {
+            QFile plain(dir.filePath(QStringLiteral("xdg")));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            if (blocked == QLatin1String("settings")) {
+                QFile settings(file);
+                QVERIFY(settings.open(QIODevice::WriteOnly));
+                settings.close();
+                QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser));
+            } else {
+                QVERIFY(QFile::setPermissions(QFileInfo(file).absolutePath(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser));
+            }
+        }
+        const QByteArray code = kCode.toUtf8();
+        const int in = pipeWith(code + '\n' + code + '\n');
+        QVERIFY(in >= 0);
+        int out[2];
+        QCOMPARE(::pipe(out), 0);
+        const int status = setMasterCodeCommand(file, in, out[1]);
+        ::close(in);
+        ::close(out[1]);
+        const QString output = QString::fromLocal8Bit(readUntil(out[0], QByteArray()));
+        ::close(out[0]);
+        QFile::setPermissions(QFileInfo(file).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(status, 1);
+        QVERIFY2(output.startsWith(QStringLiteral("Нет права записи в ")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("sudo")), qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("Новый код")), qPrintable(output));
+        QVERIFY(!fileBytes(file).contains("masterCodeHash"));
+    }
+
     // Without --system the hash goes into the account's own settings file, the one the lock reads.
     void theCommandWritesTheAccountsOwnFile()
     {

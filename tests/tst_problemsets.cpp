@@ -1,5 +1,5 @@
 // The three problem sets: starting an attempt with a name and a variant, the attempt limit per
-// variant, the problems with their verdicts, the check with the mark, the extra problem, the help
+// pupil and variant, the problems with their verdicts, the check with the mark, the extra problem, the help
 // and constants labels, exact comparison of answers, the banks' contents and recomputed keys, and
 // the mends (a variant prompt that cannot trap, problem buttons before any start).
 
@@ -288,16 +288,17 @@ private slots:
         QCOMPARE(label2(), QStringLiteral("Оценка    5; ошибок -  0"));
     }
 
-    // Each variant twice per run; the third choice is refused and the prompt repeats.
+    // Each variant twice per run for one pupil; the third choice is refused and the prompt repeats.
+    // The same pupil is the same name however it is typed (case, ё, blanks).
     void theAttemptLimitPerVariant_data() { threeWindows_data(); }
     void theAttemptLimitPerVariant()
     {
         QFETCH(QString, name);
         open(name);
-        start(QStringLiteral("А"), QStringLiteral("1"));
-        start(QStringLiteral("А"), QStringLiteral("1"));
+        start(QStringLiteral("Алёна"), QStringLiteral("1"));
+        start(QStringLiteral("Алёна"), QStringLiteral("1"));
         platform->promptsSeen.clear();
-        platform->answers = {QStringLiteral("Б"), QStringLiteral("1"), QStringLiteral("2")};
+        platform->answers = {QStringLiteral(" алена "), QStringLiteral("1"), QStringLiteral("2")};
         click(QStringLiteral("Command1"));
         QCOMPARE(platform->promptsSeen, (QStringList{kNamePrompt, kVariantPrompt, kVariantPrompt}));
         QCOMPARE(text1()->toPlainText(), QStringLiteral("Вы использовали все попытки для варианта 1"));
@@ -307,18 +308,38 @@ private slots:
 
         // Variant 2 once more, then both are used up: the message shows the choice as typed, and
         // only 3 or more (or Cancel) ends the prompt.
-        start(QStringLiteral("В"), QStringLiteral("2"));
+        start(QStringLiteral("АЛЁНА"), QStringLiteral("2"));
         platform->promptsSeen.clear();
-        platform->answers = {QStringLiteral("Г"), QStringLiteral("2"), QStringLiteral("1.0"), QStringLiteral("3")};
+        platform->answers = {QStringLiteral("Алёна"), QStringLiteral("2"), QStringLiteral("1.0"), QStringLiteral("3")};
         click(QStringLiteral("Command1"));
         QCOMPARE(platform->promptsSeen, (QStringList{kNamePrompt, kVariantPrompt, kVariantPrompt, kVariantPrompt}));
         QCOMPARE(text1()->toPlainText(), kDoneForToday);
         QCOMPARE(label(variantLabelOf(name))->text(), QStringLiteral("Вариант 3"));
 
-        platform->answers = {QStringLiteral("Г"), QStringLiteral("1.0")};
+        platform->answers = {QStringLiteral("Алёна"), QStringLiteral("1.0")};
         click(QStringLiteral("Command1"));
         // Refused for the limit, then Cancel (no more answers): the window is as it was.
         QCOMPARE(text1()->toPlainText(), kDoneForToday);
+    }
+
+    // The program stays open from pupil to pupil: the next pupil starts both variants twice, while
+    // each name stays held to two of each.
+    void theNextPupilCanStart()
+    {
+        open(QStringLiteral("Form13"));
+        for (const QString &pupil : {QStringLiteral("Оля"), QStringLiteral("Петя")}) {
+            for (const char *variant : {"1", "1", "2", "2"}) {
+                platform->promptsSeen.clear();
+                start(pupil, QString::fromLatin1(variant));
+                QCOMPARE(platform->promptsSeen, (QStringList{kNamePrompt, kVariantPrompt}));
+                QCOMPARE(text1()->toPlainText(), startIntroOf(form));
+            }
+        }
+        for (const QString &pupil : {QStringLiteral("Оля"), QStringLiteral("Петя")}) {
+            platform->answers = {pupil, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")};
+            click(QStringLiteral("Command1"));
+            QCOMPARE(text1()->toPlainText(), kDoneForToday);
+        }
     }
 
     // A choice of 3 or more closes for today and leaves the problem buttons as they were.
@@ -630,11 +651,36 @@ private slots:
         QCOMPARE(label2(), QStringLiteral("Оценка    5; ошибок -  0"));
     }
 
-    // Cancel at the name leaves it empty: the mark line begins with the blank before "Оценка".
+    // An empty name (or Cancel) is asked once more, then the attempt is "без имени", as in the lab
+    // works; a name given at the second prompt is the pupil's.
+    void anEmptyNameIsAskedAgain_data()
+    {
+        QTest::addColumn<QStringList>("names");   // the answers to "Ваше имя?"
+        QTest::addColumn<QString>("pupil");
+        QTest::newRow("a name") << QStringList{"Вася"} << "Вася";
+        QTest::newRow("Cancel, then a name") << QStringList{"", "Вася"} << "Вася";
+        QTest::newRow("blanks, then Cancel") << QStringList{"   ", ""} << "без имени";
+    }
+    void anEmptyNameIsAskedAgain()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, pupil);
+        open(QStringLiteral("Form4"));
+        platform->answers = names + QStringList{QStringLiteral("1")};
+        click(QStringLiteral("Command1"));
+        QStringList prompts(names.size(), kNamePrompt);
+        QCOMPARE(platform->promptsSeen, prompts << kVariantPrompt);
+        answerFive(1, 5);
+        click(QStringLiteral("Command2"));
+        QCOMPARE(text1()->toPlainText(), pupil + QStringLiteral(" Оценка    5; ошибок -  0"));
+    }
+
+    // Cancel at an answer stores an empty answer, judged wrong.
     void cancelAtTheNameAndAtAnAnswer()
     {
         open(QStringLiteral("Form14"));
-        start(QString(), QStringLiteral("1"));
+        platform->answers = {QString(), QString(), QStringLiteral("1")};
+        click(QStringLiteral("Command1"));
         platform->answers.clear();
         click(QStringLiteral("Option1")); // Cancel: an empty answer, judged wrong
         QCOMPARE(label2(), QStringLiteral("Ошибка"));
@@ -642,7 +688,7 @@ private slots:
         for (int k = 2; k <= 5; ++k)
             answer(k, refractionBank().answerOf(1, k));
         click(QStringLiteral("Command2"));
-        QCOMPARE(text1()->toPlainText(), QStringLiteral(" Оценка    4; ошибок -  1"));
+        QCOMPARE(text1()->toPlainText(), QStringLiteral("без имени Оценка    4; ошибок -  1"));
     }
 
     // The window keeps its state while hidden, and "Выход" returns to the menu.

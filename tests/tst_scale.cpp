@@ -11,6 +11,8 @@
 #include "shell/windowregistry.h"
 #include "testsupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
@@ -422,6 +424,29 @@ private slots:
         if (started)
             QVERIFY(!platform.startsAnew.first().contains(QStringLiteral("--scale")));
         Platform::setQuitting(false);
+    }
+
+    // A choice the settings file could not keep would not be there at the next start: the menu
+    // says it was not kept, and offers no restart into it.
+    void aChoiceNotKeptOffersNoRestart()
+    {
+        ScriptedPlatform &platform = freshProgram();
+        const QString file = QSettings().fileName();
+        QFile::remove(file);
+        // A folder where the file should be: no account, root included, can write the file.
+        QVERIFY(QDir().mkpath(file));
+        WindowRegistry::get().show(QStringLiteral("Form3"));
+        auto *menu = qobject_cast<FormWindow *>(WindowRegistry::get().instance(QStringLiteral("Form3")));
+        QVERIFY(menu);
+        platform.confirmAnswers = {true};
+        changeScale(menu, currentScalePercent() == 300 ? -1 : 1);
+        QVERIFY(QDir().rmdir(file));
+        QVERIFY(platform.confirmsSeen.isEmpty());
+        QVERIFY(platform.startsAnew.isEmpty());
+        auto *notice = menu->findChild<QLabel *>(QStringLiteral("journalNotice"));
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY2(notice->toolTip().contains(QStringLiteral("не сохранён")), qPrintable(notice->toolTip()));
+        QVERIFY(!QSettings().contains(QStringLiteral("view/scale")));
     }
 
     void aWindowIsNeverLeftMaximised()

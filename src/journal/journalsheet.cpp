@@ -13,7 +13,6 @@ namespace journalrun {
 
 namespace {
 QString g_name;
-bool g_asked = false;
 int g_generation = 0;
 } // namespace
 
@@ -46,18 +45,8 @@ QString unnamedPupil()
     return QStringLiteral("без имени");
 }
 
-QString askedPupilName(QWidget *parent)
-{
-    if (g_name.isEmpty() && !g_asked) {
-        g_asked = true;
-        setPupilName(Platform::current().prompt(parent, QString(), namePromptText()));
-    }
-    return g_name;
-}
-
 QString askSittingPupil(QWidget *parent)
 {
-    g_asked = true;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const QString typed = Platform::current().prompt(parent, QString(), namePromptText(), g_name).trimmed();
         if (!typed.isEmpty()) {
@@ -71,7 +60,6 @@ QString askSittingPupil(QWidget *parent)
 void reset()
 {
     g_name.clear();
-    g_asked = false;
     ++g_generation;
 }
 
@@ -81,7 +69,8 @@ QString titleWithPupil(const QString &formName, const QString &pupil)
 {
     if (pupil.isEmpty())
         return windowTitleOf(formName);
-    return windowWork(formName) + QStringLiteral(" — ") + pupil + QStringLiteral(" — ") + programDisplayName();
+    const QString work = windowWork(formName);
+    return (work.isEmpty() ? QString() : work + QStringLiteral(" — ")) + pupil + QStringLiteral(" — ") + programDisplayName();
 }
 
 // Ends the sheet's sitting when its window is left (hidden by the program, not minimised).
@@ -105,18 +94,31 @@ private:
     JournalSheet *m_sheet;
 };
 
+namespace {
+// Every sheet of the run, so that a window that records nothing finds the sitting on screen.
+QList<JournalSheet *> &liveSheets()
+{
+    static QList<JournalSheet *> sheets;
+    return sheets;
+}
+} // namespace
+
 JournalSheet::JournalSheet(RecordingWindow *window, Names names)
     : m_widget(window->recordedWidget())
     , m_window(window)
     , m_names(names)
 {
     window->setJournalSheet(this);
-    if (m_names == Names::Asked && m_widget)
+    // A problem set's attempt outlives its window being left; a sitting of its pictures before
+    // the first attempt does not.
+    if (m_widget)
         m_watcher = new SittingWatcher(m_widget, this);
+    liveSheets().append(this);
 }
 
 JournalSheet::~JournalSheet()
 {
+    liveSheets().removeOne(this);
     delete m_watcher.data();
 }
 
@@ -128,10 +130,13 @@ void JournalSheet::begin()
 
 void JournalSheet::begin(const QString &pupil)
 {
-    journalrun::setPupilName(pupil);
+    // "без имени" is no name to offer the next pupil, and ends no one's sitting.
+    if (pupil.trimmed() != journalrun::unnamedPupil())
+        journalrun::setPupilName(pupil);
     begin();
     m_pupil = pupil.trimmed();
     m_sitting = true;
+    m_attempt = true;
     m_generation = journalrun::nameGeneration();
     showPupilInTitle();
 }
@@ -140,17 +145,31 @@ bool JournalSheet::sittingRuns() const
 {
     if (!m_sitting)
         return false;
-    // An attempt of a problem set is its window's to end; a lab's sitting ends with another name.
-    return m_names == Names::Given || m_generation == journalrun::nameGeneration();
+    // An attempt of a problem set is its window's to end; any other sitting ends with another name.
+    return m_attempt || m_generation == journalrun::nameGeneration();
+}
+
+QString JournalSheet::pupilOfAnotherSitting() const
+{
+    for (const JournalSheet *sheet : liveSheets()) {
+        if (sheet != this && sheet->m_widget && sheet->m_widget->isVisible() && sheet->sittingRuns()
+            && !sheet->m_pupil.isEmpty())
+            return sheet->m_pupil;
+    }
+    return QString();
 }
 
 void JournalSheet::startSitting()
 {
     // A record of the sitting that ended is finished: the new sitting writes a new one. A record
     // begun and not yet written (the picture test's round) keeps its start.
-    if (!m_fileName.isEmpty() || !m_started.isValid())
+    if (m_names == Names::Asked && (!m_fileName.isEmpty() || !m_started.isValid()))
         begin();
-    m_pupil = journalrun::askSittingPupil(m_widget);
+    // A window that keeps no record of its own belongs to the pupil whose work is on screen beside
+    // it (the about window over a lab work); with none, the pupil at the keyboard is asked: the
+    // name given last is the previous pupil's, who may have gone.
+    const QString onScreen = m_names == Names::Asked ? QString() : pupilOfAnotherSitting();
+    m_pupil = onScreen.isEmpty() ? journalrun::askSittingPupil(m_widget) : onScreen;
     m_sitting = true;
     m_generation = journalrun::nameGeneration();
     showPupilInTitle();
@@ -158,7 +177,7 @@ void JournalSheet::startSitting()
 
 void JournalSheet::endSitting()
 {
-    if (m_names == Names::Given)
+    if (m_attempt)
         return;
     m_sitting = false;
     m_fileName.clear();
@@ -176,11 +195,8 @@ void JournalSheet::showPupilInTitle()
 
 QString JournalSheet::pupilForPicture()
 {
-    if (sittingRuns())
-        return m_pupil;
-    if (m_names == Names::Given)
-        return journalrun::askedPupilName(m_widget);
-    startSitting();
+    if (!sittingRuns())
+        startSitting();
     return m_pupil;
 }
 

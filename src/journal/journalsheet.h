@@ -23,9 +23,6 @@ QString pupilName();
 void setPupilName(const QString &name);
 // Grows each time another name is given: a sitting begun at another generation has ended.
 int nameGeneration();
-// The name for a window that records nothing of its own (a picture of the research window): the
-// last name given, asked "Ваше имя и класс" once in a run when none is known.
-QString askedPupilName(QWidget *parent);
 // The name of a new sitting: "Ваше имя и класс" with the last name filled in (Enter confirms it,
 // typing replaces it); an empty answer or Cancel asks once more, then the sitting is "без имени".
 QString askSittingPupil(QWidget *parent);
@@ -33,12 +30,13 @@ QString askSittingPupil(QWidget *parent);
 QString namePromptText();
 // The pupil of a sitting whose prompt was answered with nothing, twice.
 QString unnamedPupil();
-// Forgets the name and that it was asked (a new run, for the tests).
+// Forgets the name (a new run, for the tests).
 void reset();
 } // namespace journalrun
 
 // The window's title while it records a pupil's work: "Лабораторная работа №6 — Иванов Петя 9А —
-// Лучевед", so the pupil sees whose work it is and a picture's strip agrees.
+// Лучевед" ("Иванов Петя 9А — Лучевед" for the menu), so the pupil sees whose work it is and a
+// picture's strip agrees.
 QString titleWithPupil(const QString &formName, const QString &pupil);
 
 class SittingWatcher;
@@ -47,8 +45,11 @@ class JournalSheet
 {
 public:
     // Where a sitting's pupil comes from: asked before its first record (the lab works, the
-    // picture test), or given by the window when it begins an attempt (the problem sets).
-    enum class Names { Asked, Given };
+    // picture test), or given by the window when it begins an attempt (the problem sets). A window
+    // that records nothing of its own (the spectra window, the research window, the menu) has a
+    // sitting of its pictures: begun at its first picture with the pupil of a sitting running in
+    // a window on screen, or else asked, and ended as a lab's sitting ends.
+    enum class Names { Asked, Given, Pictures };
 
     explicit JournalSheet(RecordingWindow *window, Names names = Names::Asked);
     ~JournalSheet();
@@ -74,7 +75,7 @@ public:
     bool startsNewRecord();
 
     // The pupil a picture of the window belongs to: the sitting's, begun (and asked) now if none
-    // is running; a problem set before its first attempt takes the last name given.
+    // is running; a problem set before its first attempt begins a sitting of its pictures.
     QString pupilForPicture();
     // The pupil of the running sitting ("" when none runs).
     QString pupil() const { return sittingRuns() ? m_pupil : QString(); }
@@ -88,6 +89,8 @@ public:
 private:
     bool sittingRuns() const;
     void startSitting();
+    // The pupil of a sitting running in another window on screen ("" when none does).
+    QString pupilOfAnotherSitting() const;
     void showPupilInTitle();
 
     QPointer<QWidget> m_widget;
@@ -98,6 +101,7 @@ private:
     QDateTime m_started;
     QString m_pupil;
     bool m_sitting = false;
+    bool m_attempt = false; // a problem set's attempt has begun: its sitting is the window's to end
     int m_generation = -1;
 };
 

@@ -7,10 +7,37 @@
 #include "model/windowtitles.h"
 
 #include <QBuffer>
+#include <QObject>
 #include <QPainter>
 #include <QPixmap>
 
 namespace lucheved {
+
+namespace {
+
+// The sheet of a window that keeps no record of its own: the sitting of its pictures, made at its
+// first picture and gone with the window.
+class PictureSheet : public QObject
+{
+public:
+    explicit PictureSheet(RecordingWindow &window)
+        : QObject(window.recordedWidget())
+        , m_sheet(&window, JournalSheet::Names::Pictures)
+    {
+    }
+
+private:
+    JournalSheet m_sheet;
+};
+
+JournalSheet &sheetOf(RecordingWindow &window)
+{
+    if (!window.journalSheet())
+        new PictureSheet(window);
+    return *window.journalSheet();
+}
+
+} // namespace
 
 QImage snapshotImage(RecordingWindow &window, const QString &pupil, const QDateTime &time)
 {
@@ -46,8 +73,7 @@ QImage snapshotImage(RecordingWindow &window, const QString &pupil, const QDateT
 
 journal::Saved saveSnapshot(RecordingWindow &window, std::function<void(const journal::Saved &)> late)
 {
-    const QString pupil = window.journalSheet() ? window.journalSheet()->pupilForPicture()
-                                                : journalrun::askedPupilName(window.recordedWidget());
+    const QString pupil = sheetOf(window).pupilForPicture();
     const QDateTime now = QDateTime::currentDateTime();
     const QImage image = snapshotImage(window, pupil, now);
     QByteArray bytes;
@@ -55,8 +81,7 @@ journal::Saved saveSnapshot(RecordingWindow &window, std::function<void(const jo
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     const QString work = windowWork(window.recordedWidget()->objectName());
-    const QString baseName = safeFolderName(work.isEmpty() ? programDisplayName() : work) + QLatin1Char('_')
-                             + now.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    const QString baseName = pictureBaseName(work.isEmpty() ? programDisplayName() : work, now);
     return journal::saveNewFileBounded(safeFolderName(pupil), baseName, QStringLiteral("png"), bytes, std::move(late));
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace lucheved {
 
@@ -213,7 +214,12 @@ QList<ProblemShare> problemShares(const QList<JournalEntry> &entries, const QStr
     for (const JournalEntry &entry : entries) {
         if (entry.record.work != work || entry.record.variant != variant)
             continue;
-        for (const JournalItem &item : entry.record.items) {
+        // The last answer to each problem: an earlier try at the extra problem was replaced.
+        QMap<int, const JournalItem *> last;
+        for (const JournalItem &item : entry.record.items)
+            last.insert(item.number, &item);
+        for (const JournalItem *answer : std::as_const(last)) {
+            const JournalItem &item = *answer;
             if (!item.right)
                 continue;
             ProblemShare &share = byNumber[item.number];
@@ -304,6 +310,10 @@ QVariant journalSortKey(const JournalRecord &record, int column)
 QList<QStringList> journalItemRows(const JournalRecord &record)
 {
     const bool own = hasOwnNumbers(record);
+    QMap<int, int> tries;
+    for (const JournalItem &item : record.items)
+        ++tries[item.number];
+    QMap<int, int> tried;
     QList<QStringList> rows;
     for (const JournalItem &item : record.items) {
         QString verdict;
@@ -317,7 +327,10 @@ QList<QStringList> journalItemRows(const JournalRecord &record)
                 parts << QStringLiteral("Δn = ") + localeForm(*item.deltaN);
             verdict = parts.join(QStringLiteral("; "));
         }
-        QStringList row{QString::number(item.number), item.answer, verdict};
+        QString number = QString::number(item.number);
+        if (tries.value(item.number) > 1)
+            number += QStringLiteral(" (попытка %1)").arg(++tried[item.number]);
+        QStringList row{number, item.answer, verdict};
         if (own)
             row << item.numbers.join(QStringLiteral("; ")) << item.key;
         rows.append(row);

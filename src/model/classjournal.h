@@ -93,7 +93,8 @@ struct ProblemShare {
     int answered = 0;
     double share() const { return answered > 0 ? double(right) / answered : 0.0; }
 };
-// Problems in order of their number; an item with no verdict (a trial of lab 4) counts nowhere.
+// Problems in order of their number; an item with no verdict (a trial of lab 4) counts nowhere. Of
+// a problem tried more than once in a record (the extra problem), the last try counts, as in the mark.
 QList<ProblemShare> problemShares(const QList<JournalEntry> &entries, const QString &work,
                                   const std::optional<int> &variant);
 
@@ -110,7 +111,9 @@ QVariant journalSortKey(const JournalRecord &record, int column);
 
 // The items of a record, one row of three texts each: number, answer, and "верно"/"неверно" or,
 // for a trial of lab 4, "n = 1,52; Δn = 0,04". An attempt with the pupil's own numbers has two
-// more: the numbers as shown ("разность хода = 2,25 мкм; длина волны = 750 нм") and the key.
+// more: the numbers as shown ("разность хода = 2,25 мкм; длина волны = 750 нм") and the key. A
+// problem answered more than once (the extra problem, tried again while the mark stayed below 5)
+// has a row for each try, in order, numbered "6 (попытка 1)", "6 (попытка 2)" …
 QList<QStringList> journalItemRows(const JournalRecord &record);
 
 // Whether the record is an attempt with the pupil's own numbers (some item holds numbers or a key).

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -211,6 +212,14 @@ QString safeFolderName(const QString &typed)
     while (out.endsWith(QLatin1Char('.')))
         out.chop(1);
     return out.isEmpty() ? QStringLiteral("без имени") : out;
+}
+
+QString pictureBaseName(const QString &work, const QDateTime &time)
+{
+    QString readable = work;
+    // "Задачи: волновая оптика": a colon no file system everywhere takes, and "_ " reads badly.
+    readable.replace(QRegularExpression(QStringLiteral("\\s*:\\s*")), QStringLiteral(" - "));
+    return safeFolderName(readable) + QLatin1Char('_') + time.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
 }
 
 } // namespace lucheved

@@ -69,4 +69,9 @@ QString recordFileName(const QDateTime &time, const QString &computer, qint64 pr
 // at most 64 characters, never empty ("без имени").
 QString safeFolderName(const QString &typed);
 
+// The name of a picture of the work taken at time, without its suffix, as a pupil would write it:
+// "Задачи - волновая оптика_2026-12-14_09-10-05" (the colon of a title reads as a dash; the rest is
+// made safe as a folder name is).
+QString pictureBaseName(const QString &work, const QDateTime &time);
+
 } // namespace lucheved

@@ -147,7 +147,8 @@ void ProblemSetWindow::command1Click()
 
     setText1Style(colours::Black, 14);
     text1->setPlainText(startIntro(command1->text()));
-    const QString name = promptFor(kNamePrompt);
+    const QString name = askPupilName();
+    Starts &starts = startsByPupil[foldedPupilName(name)];
 
     for (;;) {
         const QString choice = promptFor(kVariantPrompt);
@@ -169,10 +170,10 @@ void ProblemSetWindow::command1Click()
         }
         variantLabel->setText(QStringLiteral("Вариант") + leadingBlankForm(*number));
         if (*number == 1)
-            addOneSaturating(variant1Starts);
+            addOneSaturating(starts.variant1Starts);
         else if (*number == 2)
-            addOneSaturating(variant2Starts);
-        if ((*number == 1 && variant1Starts > 2) || (*number == 2 && variant2Starts > 2)) {
+            addOneSaturating(starts.variant2Starts);
+        if ((*number == 1 && starts.variant1Starts > 2) || (*number == 2 && starts.variant2Starts > 2)) {
             text1->setPlainText(kAllTriesUsed + choice);
             continue;
         }
@@ -196,6 +197,7 @@ void ProblemSetWindow::command1Click()
             }
             journalSheet.begin(name);
             std::fill(std::begin(typedAnswers), std::end(typedAnswers), QString());
+            extraAnswers.clear();
             for (int k = 1; k <= 5; ++k)
                 options[k]->setVisible(true);
         } else {
@@ -203,6 +205,16 @@ void ProblemSetWindow::command1Click()
         }
         return;
     }
+}
+
+QString ProblemSetWindow::askPupilName()
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QString typed = promptFor(kNamePrompt);
+        if (!typed.trimmed().isEmpty())
+            return typed;
+    }
+    return journalrun::unnamedPupil();
 }
 
 void ProblemSetWindow::optionClick(int k)
@@ -236,8 +248,13 @@ void ProblemSetWindow::command4Click()
     text1->setPlainText(problemText(v, 6));
     typedAnswers[6] = promptFor(answerPrompt(6));
     judge(6, v);
+    extraAnswers.append({typedAnswers[6], answerIsRight(6, v)});
     command2->show();
     command4->hide();
+    // The answer is in the record at once, also when the pupil leaves without another check; the
+    // mark stays the one the last check showed.
+    if (!journalSheet.fileName().isEmpty())
+        writeJournal(v, 6, markCaption(rightCount, errorCount));
 }
 
 QString ProblemSetWindow::problemText(int v, int k) const
@@ -297,8 +314,8 @@ void ProblemSetWindow::writeJournal(int v, int last, const QString &mark)
     JournalRecord record;
     record.pupil = pupilName;
     record.variant = v;
-    for (int i = 1; i <= last; ++i) {
-        JournalItem item(i, typedAnswers[i], answerIsRight(i, v));
+    const auto add = [&](int i, const QString &answer, bool right) {
+        JournalItem item(i, answer, right);
         // The numbers this pupil was given and the key computed from them, so the teacher sees
         // what the answer was judged against.
         if (ownNumbers && ownProblems[i - 1].own) {
@@ -306,6 +323,15 @@ void ProblemSetWindow::writeJournal(int v, int last, const QString &mark)
             item.key = ownProblems[i - 1].keyText;
         }
         record.items.append(item);
+    };
+    for (int i = 1; i <= std::min(last, 5); ++i)
+        add(i, typedAnswers[i], answerIsRight(i, v));
+    // Each try at the extra problem, in order; the last is the one the mark counts.
+    if (last >= 6) {
+        for (const auto &[answer, right] : extraAnswers)
+            add(6, answer, right);
+        if (extraAnswers.isEmpty())
+            add(6, typedAnswers[6], answerIsRight(6, v));
     }
     record.mark = rightCount;
     record.errors = errorCount;

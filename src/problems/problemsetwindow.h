@@ -1,17 +1,21 @@
 #pragma once
 // Form4, Form13 and Form14, the graded problem sets on wave optics, quantum physics and the
 // refraction of light. One behaviour for all three: the pupil starts an attempt with a name and a
-// variant (each variant twice per run), answers five problems one by one in prompt boxes, sees a
-// verdict for each, has the answers checked for a mark, and with a mark below 5 may try an extra
-// problem. The windows differ only in their design and problem bank.
+// variant (each pupil each variant twice per run), answers five problems one by one in prompt
+// boxes, sees a verdict for each, has the answers checked for a mark, and with a mark below 5 may
+// try an extra problem, as often as the mark stays below 5 (the record keeps every try). The
+// windows differ only in their design and problem bank.
 
 #include "shell/formwindow.h"
 #include "journal/journalsheet.h"
 #include "model/ownnumbers.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -52,8 +56,12 @@ private:
     // Shown when a problem is asked for while no variant is chosen.
     void askToStartFirst();
     QString promptFor(const QString &text);
-    // Writes the attempt into the class journal (rewritten when the extra problem changes the mark).
+    // Writes the attempt into the class journal (rewritten at each answer to the extra problem
+    // and at each check).
     void writeJournal(int v, int last, const QString &mark);
+    // The name typed at the start: an empty one (or Cancel) is asked once more, then the attempt
+    // is "без имени", as in the lab works.
+    QString askPupilName();
 
     const ProblemSetDesign &design;
     const ProblemBank *bank = nullptr;
@@ -61,12 +69,20 @@ private:
     // Module state.
     QString pupilName;
     QString variantChoice;         // as typed; compared as a number
-    int variant1Starts = 0;        // choices of variant 1 in this run; stops at its largest value
-    qint16 variant2Starts = 0;     // choices of variant 2 in this run; stops at its largest value
+    // The choices of each variant in this run, per pupil: the program stays open from pupil to
+    // pupil, and the same name (folded as the own numbers fold it) is held to two of each.
+    struct Starts {
+        int variant1Starts = 0;    // stops at its largest value
+        qint16 variant2Starts = 0; // stops at its largest value
+    };
+    QHash<QString, Starts> startsByPupil;
     int answeredCount = 0;
     int rightCount = 0;
     int errorCount = 0;
     QString typedAnswers[16];      // entries 1 … 15; 1 … 6 are used
+    // Every answer to the extra problem in this attempt, in order, with its verdict: the check
+    // counts the last, the journal keeps them all.
+    QList<std::pair<QString, bool>> extraAnswers;
     bool constantsToggle = true;
     // With the teacher's setting on when the attempt began: the numbers drawn for this pupil, [k - 1].
     bool ownNumbers = false;

@@ -26,6 +26,31 @@ void wipe(QByteArray &bytes)
     bytes.clear();
 }
 
+// Whether this account may write the settings file: the file itself when it is there, otherwise
+// the nearest folder above it that is (where the missing folders and the file would be made).
+bool mayWrite(const QString &file)
+{
+    const QFileInfo info(file);
+    if (info.exists())
+        return info.isFile() && info.isWritable();
+    QString folder = info.absolutePath();
+    for (;;) {
+        const QFileInfo above(folder);
+        if (above.exists())
+            return above.isDir() && above.isWritable();
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder)
+            return false;
+        folder = up;
+    }
+}
+
+QString noRightText(const QString &file, bool system)
+{
+    return QStringLiteral("Нет права записи в %1%2 ")
+        .arg(QDir::toNativeSeparators(file), system ? QStringLiteral(": запустите команду от имени root (sudo).") : QStringLiteral("."));
+}
+
 } // namespace
 
 QString systemSettingsFile()
@@ -54,6 +79,16 @@ QString masterCodeRefusal(const QString &code)
 int setMasterCodeCommand(const QString &settingsFile, int in, int out)
 {
     const QString unchanged = QStringLiteral("Код не изменён.");
+    const bool system = !settingsFile.isEmpty();
+    // Said before the code is typed: a teacher who forgot sudo need not type it twice for nothing.
+    const QString target = system ? settingsFile : QSettings().fileName();
+    // On Windows the settings are the registry's: the machine's part is written by an
+    // administrator, the account's own by the account.
+    const bool registry = target.contains(QLatin1String("HKEY_"));
+    if (registry ? system && !os::isAdministrator() : !mayWrite(target)) {
+        say(out, noRightText(target, system) + unchanged);
+        return 1;
+    }
     std::optional<QByteArray> first = readSecretLine(in, out, QByteArrayLiteral("Новый код учителя: "));
     if (!first) {
         say(out, QStringLiteral("Ввод прерван. ") + unchanged);
@@ -83,8 +118,6 @@ int setMasterCodeCommand(const QString &settingsFile, int in, int out)
         say(out, QStringLiteral("Не удалось вычислить хеш кода (не хватило памяти?). ") + unchanged);
         return 1;
     }
-    const bool system = !settingsFile.isEmpty();
-    const bool registry = settingsFile.startsWith(QLatin1String("HKEY_"));
     if (system && !registry && !QDir().mkpath(QFileInfo(settingsFile).absolutePath())) {
         say(out, QStringLiteral("Не удалось создать папку %1: нужны права root (sudo lucheved --set-master-code --system). ")
                          .arg(QDir::toNativeSeparators(QFileInfo(settingsFile).absolutePath()))
@@ -96,8 +129,7 @@ int setMasterCodeCommand(const QString &settingsFile, int in, int out)
                                                  : std::make_unique<QSettings>();
     const QString where = QDir::toNativeSeparators(settings->fileName());
     if (!settings->isWritable()) {
-        say(out, QStringLiteral("Нет права записи в %1%2 ").arg(where, system ? QStringLiteral(": запустите команду от имени root (sudo).") : QStringLiteral("."))
-                     + unchanged);
+        say(out, noRightText(settings->fileName(), system) + unchanged);
         return 1;
     }
     // The hash alone: a plain code beside it would undo the point of it.

@@ -1,5 +1,6 @@
 #include "programscale.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -28,9 +29,22 @@ ScaleChoice scaleSetting()
     return parseScaleChoice(value.toString()).value_or(ScaleChoice{});
 }
 
-void setScaleSetting(const ScaleChoice &choice)
+bool setScaleSetting(const ScaleChoice &choice)
 {
-    QSettings().setValue(kKey, scaleChoiceText(choice));
+    QSettings settings;
+    // The account's own file, or a place for it, this account may write (a file made read-only, a
+    // folder in its way). The settings' status is no help here: it can report AccessError also
+    // after a write that went well.
+    if (!settings.isWritable())
+        return false;
+    settings.setValue(kKey, scaleChoiceText(choice));
+    settings.sync();
+    return QFileInfo(settings.fileName()).isFile();
+}
+
+QString scaleSettingFile()
+{
+    return QSettings().fileName();
 }
 
 int fitScaleForScreen()

@@ -16,8 +16,11 @@ namespace lucheved {
 
 // The setting as stored: "fit", a percentage, or nothing (none stored: fit).
 ScaleChoice scaleSetting();
-// Keeps a choice in the account's settings.
-void setScaleSetting(const ScaleChoice &choice);
+// Keeps a choice in the account's settings; false when the settings file could not be written (a
+// file or folder this account may not write), so nothing is kept for the next start.
+bool setScaleSetting(const ScaleChoice &choice);
+// Where the choice is kept (for a message when it could not be).
+QString scaleSettingFile();
 
 // The percentage fit gives on the primary screen (where the menu opens), from its available
 // area in the screen's own pixels.

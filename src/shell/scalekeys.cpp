@@ -6,6 +6,7 @@
 #include "shell/windowregistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -46,10 +47,16 @@ void changeScale(FormWindow *menu, int direction)
         const int from = kept.fit ? fit : kept.percent;
         next = ScaleChoice{false, stepScale(from, direction)};
     }
-    setScaleSetting(next);
+    const bool stored = setScaleSetting(next);
     const int percent = next.fit ? fit : next.percent;
     const QString what = next.fit ? QStringLiteral("Масштаб по размеру экрана: ") + percentText(percent)
                                   : QStringLiteral("Масштаб ") + percentText(percent);
+    // Not kept, the next start would not show it: no restart is offered for it.
+    if (!stored) {
+        menu->showNotice(what + QStringLiteral(" — не сохранён: нет права записи в ")
+                         + QDir::toNativeSeparators(scaleSettingFile()) + QLatin1Char('.'));
+        return;
+    }
     if (percent == currentScalePercent()) {
         menu->showNotice(what + QStringLiteral(" — как сейчас."));
         return;
