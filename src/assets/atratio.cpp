@@ -1,5 +1,6 @@
 #include "atratio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -36,6 +37,20 @@ int designPixelOf(int device, qreal ratio)
 int centreDevicePixel(int design, qreal ratio)
 {
     return int(std::floor((design + 0.5) * paintRatio(ratio)));
+}
+
+QRect deviceBox(const QRect &design, qreal ratio)
+{
+    const qreal r = paintRatio(ratio);
+    return QRect(int(std::floor(design.left() * r)), int(std::floor(design.top() * r)),
+                 int(std::ceil(design.width() * r - 1e-9)), int(std::ceil(design.height() * r - 1e-9)));
+}
+
+void fillDeviceBox(QImage &image, const QRect &design, QRgb rgb)
+{
+    const QRect area = deviceBox(design, image.devicePixelRatio()).intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)) + area.left(), area.width(), rgb);
 }
 
 double designPosition(int device, qreal ratio)

@@ -8,6 +8,7 @@
 // this sets it afterwards, when the screen's size is known and no window exists yet.
 #include <QtGui/private/qhighdpiscaling_p.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -70,7 +71,7 @@ int fitScaleForScreen(const QScreen *screen)
     return fitScale(available, largestWindowDesignSize(), frame);
 }
 
-void applyProgramScale(const std::optional<ScaleChoice> &commandLine)
+void applyProgramScale(const std::optional<ScaleChoice> &commandLine, bool boundByScreen)
 {
     const bool settingStored = QSettings().contains(kKey);
     const ScaleChoice choice = commandLine ? *commandLine : scaleSetting();
@@ -89,7 +90,7 @@ void applyProgramScale(const std::optional<ScaleChoice> &commandLine)
     QHighDpiScaling::setGlobalFactor(1.0);
     s_given = 1.0;
     const int fit = fitScaleForScreen(screen);
-    const int percent = scaleWithin(choice, fit);
+    const int percent = boundByScreen ? scaleWithin(choice, fit) : (choice.fit ? fit : std::min(choice.percent, kLargestScale));
     if (!choice.fit && percent != choice.percent) {
         s_note = QStringLiteral("Масштаб ") + percentText(choice.percent) + QStringLiteral(" не помещается на экране: окна в масштабе ")
                  + percentText(percent) + QLatin1Char('.');

@@ -39,7 +39,9 @@ qreal desktopFactor(const QScreen *screen = nullptr);
 // is lowered to the largest that fits; the line that says so goes to stderr and to the menu
 // (startScaleNote). An environment that sets the toolkit's own factor (QT_SCALE_FACTOR) is left as
 // it is unless --scale or the setting fixes a step.
-void applyProgramScale(const std::optional<ScaleChoice> &commandLine);
+// boundByScreen false: a step is taken as it is (the picture tools, which draw windows off any
+// screen).
+void applyProgramScale(const std::optional<ScaleChoice> &commandLine, bool boundByScreen = true);
 
 // The total percentage this run shows its windows at.
 int currentScalePercent();
