@@ -30,8 +30,10 @@ int designPixelOf(int device, qreal ratio);
 // The device pixel that holds the centre of design pixel c.
 int centreDevicePixel(int design, qreal ratio);
 // The device pixels a box of design pixels fills where a mark must be one width all along and
-// wherever it stands (a ruler's ticks): from the device pixel its first design pixel starts in,
-// its size times the ratio rounded up. Boxes side by side leave no gap.
+// wherever it stands (a ruler's ticks and base line). Across a mark one design pixel thin: the
+// ratio rounded (half down), at most what lies between the neighbours' centre device pixels, over
+// the mark's own centre pixel and neither neighbour's; along it, and for a thicker box, the device
+// pixels whose centres lie in it. Every design pixel's centre device pixel keeps its colour.
 QRect deviceBox(const QRect &design, qreal ratio);
 // Fills that box of an image painted at the ratio.
 void fillDeviceBox(QImage &image, const QRect &design, QRgb rgb);
