@@ -53,7 +53,8 @@ std::optional<QRect> straightLineBox(QPoint a, QPoint b, int width)
 {
     if (a.x() != b.x() && a.y() != b.y())
         return std::nullopt;
-    const QRect along = QRect(a, b).normalized();
+    // Both ends whichever way the line runs (QRect::normalized would drop one of them).
+    const QRect along(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     if (width == 1)
         return along;
     if (width != 2 || a == b)
