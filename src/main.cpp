@@ -21,7 +21,8 @@ struct Options {
                                                     "в настройки записывается только его хеш.")};
     QCommandLineOption scale{QStringLiteral("scale"),
                              QStringLiteral("Масштаб всех окон: от 100 до 300 (%, шаг 25) или fit — наибольший, "
-                                            "при котором окна помещаются на экране. Без него — настройка view/scale."),
+                                            "при котором окна помещаются на экране (больший понижается до него). "
+                                            "Без него — настройка view/scale."),
                              QStringLiteral("N")};
     QCommandLineOption system{QStringLiteral("system"),
                               QStringLiteral("С --set-master-code: записать код для всех учётных записей компьютера "
@@ -82,7 +83,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(options.scale)) {
         scale = lucheved::parseScaleChoice(parser.value(options.scale));
         if (!scale) {
-            std::fputs(qPrintable(QStringLiteral("--scale: число от 100 до 300 (проценты) или fit.\n")), stderr);
+            std::fputs(qPrintable(QStringLiteral("--scale: масштаб в процентах от 100 до 300 с шагом 25 (100, 125, … 300) или fit.\n")), stderr);
             return 1;
         }
     }

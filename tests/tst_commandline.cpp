@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -320,32 +321,75 @@ private slots:
     }
 
     // The scale from the command line, from the settings file, and the fit on the screen the
-    // menu opens on (the offscreen screen is 800 × 600: 100 %).
+    // menu opens on: the total scale, device pixels per design pixel, whatever the desktop scales
+    // (the offscreen screen described with its pixels and the desktop's dots per inch: 120 is a
+    // desktop at 125 %, 144 at 150 %, 192 at 200 %; none given: 800 × 600 at 100 %).
     void theProgramStartsAtItsScale_data()
     {
+        QTest::addColumn<QString>("screen");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("said");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("--scale 175") << QStringList{"--scale", "175"} << QString()
-                                     << "lucheved: Form3 shown at 175 %, 1731 x 992 pixels\n" << 0;
-        QTest::newRow("--scale=200") << QStringList{"--scale=200"} << QString()
-                                     << "lucheved: Form3 shown at 200 %, 1978 x 1134 pixels\n" << 0;
-        QTest::newRow("--scale fit") << QStringList{"--scale", "fit"} << "300"
-                                     << "lucheved: Form3 shown at 100 %, 989 x 567 pixels\n" << 0;
-        QTest::newRow("the setting") << QStringList{} << "150"
-                                     << "lucheved: Form3 shown at 150 %, 1484 x 851 pixels\n" << 0;
-        QTest::newRow("--scale wins over the setting") << QStringList{"--scale", "125"} << "250"
-                                                       << "lucheved: Form3 shown at 125 %, 1236 x 709 pixels\n" << 0;
-        QTest::newRow("no choice: fit") << QStringList{} << QString()
-                                        << "lucheved: Form3 shown at 100 %, 989 x 567 pixels\n" << 0;
-        QTest::newRow("a wrong value") << QStringList{"--scale", "большой"} << QString() << QString() << 1;
+        const QString p1080 = QStringLiteral("1920x1080@96");
+        QTest::newRow("--scale 175") << p1080 << QStringList{"--scale", "175"} << QString()
+                                     << "lucheved: Form3 shown at 175 %, 1731 x 992 pixels\n" << QString() << 0;
+        QTest::newRow("--scale=200") << "2560x1440@96" << QStringList{"--scale=200"} << QString()
+                                     << "lucheved: Form3 shown at 200 %, 1978 x 1134 pixels\n" << QString() << 0;
+        QTest::newRow("--scale fit") << QString() << QStringList{"--scale", "fit"} << "300"
+                                     << "lucheved: Form3 shown at 100 %, 989 x 567 pixels\n" << QString() << 0;
+        QTest::newRow("the setting") << p1080 << QStringList{} << "150"
+                                     << "lucheved: Form3 shown at 150 %, 1484 x 851 pixels\n" << QString() << 0;
+        QTest::newRow("--scale wins over the setting") << p1080 << QStringList{"--scale", "125"} << "250"
+                                                       << "lucheved: Form3 shown at 125 %, 1236 x 709 pixels\n" << QString() << 0;
+        QTest::newRow("no choice: fit") << QString() << QStringList{} << QString()
+                                        << "lucheved: Form3 shown at 100 %, 989 x 567 pixels\n" << QString() << 0;
+        // The desktop's own factor is part of the total, not multiplied onto it.
+        // (At 150 % and 200 % the desktop's title bar is half as tall again or twice: the tallest
+        // window with it takes 1086 or 1106 pixels at 175 %, so 150 % is the largest that fits.)
+        for (int dpi : {96, 120, 144, 192})
+            QTest::newRow(qPrintable(QStringLiteral("fit, 1920 x 1080, %1 dpi").arg(dpi)))
+                << QStringLiteral("1920x1080@%1").arg(dpi) << QStringList{} << QString()
+                << (dpi <= 120 ? "lucheved: Form3 shown at 175 %, 1731 x 992 pixels\n" : "lucheved: Form3 shown at 150 %, 1484 x 851 pixels\n")
+                << QString() << 0;
+        QTest::newRow("fit, 2560 x 1440, 144 dpi") << "2560x1440@144" << QStringList{} << QString()
+                                                   << "lucheved: Form3 shown at 225 %, 2225 x 1276 pixels\n" << QString() << 0;
+        QTest::newRow("fit, 3840 x 2160, 192 dpi") << "3840x2160@192" << QStringList{} << QString()
+                                                   << "lucheved: Form3 shown at 300 %, 2967 x 1701 pixels\n" << QString() << 0;
+        QTest::newRow("--scale 150 at 144 dpi") << "1920x1080@144" << QStringList{"--scale", "150"} << QString()
+                                                << "lucheved: Form3 shown at 150 %, 1484 x 851 pixels\n" << QString() << 0;
+        // Larger than fits: lowered to the largest step that does, and said.
+        const QString lowered250 = QStringLiteral("Масштаб 250 % не помещается на экране: окна в масштабе 175 %.");
+        QTest::newRow("--scale 250 at 120 dpi") << "1920x1080@120" << QStringList{"--scale", "250"} << QString()
+                                                << "lucheved: Form3 shown at 175 %, 1731 x 992 pixels\n" << lowered250 << 0;
+        QTest::newRow("--scale 175 at 144 dpi") << "1920x1080@144" << QStringList{"--scale", "175"} << QString()
+                                                << "lucheved: Form3 shown at 150 %, 1484 x 851 pixels\n"
+                                                << "Масштаб 175 % не помещается на экране: окна в масштабе 150 %." << 0;
+        QTest::newRow("the setting 250") << p1080 << QStringList{} << "250"
+                                         << "lucheved: Form3 shown at 175 %, 1731 x 992 pixels\n" << lowered250 << 0;
+        QTest::newRow("--scale 1000") << p1080 << QStringList{"--scale", "1000"} << QString()
+                                      << "lucheved: Form3 shown at 175 %, 1731 x 992 pixels\n"
+                                      << "Масштаб 1000 % не помещается на экране: окна в масштабе 175 %." << 0;
+        QTest::newRow("the setting 300 on 800 x 600") << QString() << QStringList{} << "300"
+                                                      << "lucheved: Form3 shown at 100 %, 989 x 567 pixels\n"
+                                                      << "Масштаб 300 % не помещается на экране: окна в масштабе 100 %." << 0;
+        // No scale at all: refused on the command line, fit with a warning from a file.
+        QTest::newRow("the setting большой") << p1080 << QStringList{} << "большой"
+                                             << "lucheved: Form3 shown at 175 %, 1731 x 992 pixels\n" << "view/scale=большой" << 0;
+        QTest::newRow("the setting 130") << p1080 << QStringList{} << "130"
+                                         << "lucheved: Form3 shown at 175 %, 1731 x 992 pixels\n" << "view/scale=130" << 0;
+        for (const char *wrong : {"большой", "130", "0", "-5", "NaN", "1e3"})
+            QTest::newRow(qPrintable(QStringLiteral("--scale %1").arg(QString::fromUtf8(wrong))))
+                << p1080 << QStringList{"--scale", QString::fromUtf8(wrong)} << QString() << QString() << "--scale" << 1;
     }
     void theProgramStartsAtItsScale()
     {
+        QFETCH(QString, screen);
         QFETCH(QStringList, arguments);
         QFETCH(QString, setting);
         QFETCH(QString, expected);
+        QFETCH(QString, said);
         QFETCH(int, exitCode);
         QTemporaryDir home;
         QVERIFY(home.isValid());
@@ -355,8 +399,17 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("[view]\nscale=" + setting.toUtf8() + "\n");
         }
+        QString platform = QStringLiteral("offscreen");
+        if (!screen.isEmpty()) {
+            const QStringList parts = screen.split(QRegularExpression(QStringLiteral("[x@]")));
+            QFile description(home.filePath(QStringLiteral("screen.json")));
+            QVERIFY(description.open(QIODevice::WriteOnly));
+            description.write(QStringLiteral(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": %3, "logicalBaseDpi": 96}]})")
+                                  .arg(parts.at(0), parts.at(1), parts.at(2)).toUtf8());
+            platform += QStringLiteral(":configfile=") + description.fileName();
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
         environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
@@ -369,8 +422,10 @@ private slots:
         QCOMPARE(program.exitCode(), exitCode);
         if (exitCode == 0)
             QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), expected);
+        if (said.isEmpty())
+            QVERIFY2(!err.contains(QStringLiteral("масштаб"), Qt::CaseInsensitive) && !err.contains(QStringLiteral("view/scale")), qPrintable(err));
         else
-            QVERIFY2(err.contains(QStringLiteral("--scale")), qPrintable(err));
+            QVERIFY2(err.contains(said), qPrintable(err));
     }
 
     // The teacher sets the code in a console with no display (over ssh, say): asked twice with the

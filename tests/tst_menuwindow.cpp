@@ -142,7 +142,11 @@ private slots:
         const double firstX = 380 + 298.5 * 400.0 / 573;
         // The colour is read through the new 380 … 760 scale.
         const int column = int((firstX - 380) * 573 / 380);
-        const ColorRef colour = fromQRgb(assets::menuSpectrum().pixel(column, 98));
+        // At 200 % (tst_menuwindow_200) the spectrum is painted afresh at the screen's pixels,
+        // and the press reads the device pixel as shown: the first of that pixel's four.
+        const qreal r = picture->devicePixelRatioF();
+        const ColorRef colour = r == 1.0 ? fromQRgb(assets::menuSpectrum().pixel(column, 98))
+                                         : fromQRgb(assets::menuSpectrum(r).pixel(int(column * r), int(98 * r)));
         QCOMPARE(menu->pickedColor, double(colour));
         QCOMPARE(label3->text(), leadingBlankForm(colour) + kGap + QStringLiteral("длина волны  588 нм"));
         QCOMPARE(backgroundColourOf(label3), colour);

@@ -184,8 +184,9 @@ private slots:
         const QSize design = w->size();
         w->resize(200, 150);
         QCOMPARE(w->size(), design);
+        // Nor grows: one size, the design size at the program's scale (nothing to maximise).
         w->resize(design + QSize(100, 50));
-        QCOMPARE(w->size(), design + QSize(100, 50));
+        QCOMPARE(w->size(), design);
     }
 };
 

@@ -308,7 +308,7 @@ private slots:
     {
         click("Command1");
         ticks(3);
-        rainbow->resize(600, 520);
+        rainbow->setFixedSize(600, 520);   // its own size is fixed; tried at another all the same
         QCOMPARE(surface->geometry(), QRect(0, 0, 600, 520));
         verifyWord(2, false);
         verifyBar(3);

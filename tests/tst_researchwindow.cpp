@@ -932,10 +932,10 @@ void TestResearchWindow::resizeRestartsConstruction()
     QPoint clearButtonAt;
     QString titleAfterSecondResize;
     script(*m_platform, w, {
-        {2, [&] { w->resize(1100, 600); }},
+        {2, [&] { w->setFixedSize(1100, 600); }},   // fixed for the pupil, tried all the same
         {10, [&] { loopsAfterFirstResize = w->runningLoops(); clearButtonAt = w->findChild<QWidget *>("Command1")->pos(); }},
         {11, [&] { click(w, "Command2"); }},
-        {13, [&] { w->resize(1000, 580); }},
+        {13, [&] { w->setFixedSize(1000, 580); }},
         {20, [&] { loopsAfterSecondResize = w->runningLoops(); titleAfterSecondResize = w->findChild<QLabel *>("Label1")->text(); }},
         {21, [&] { click(w, "Command1"); }},
     });

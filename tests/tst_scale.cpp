@@ -121,14 +121,17 @@ private slots:
         QTest::newRow("175") << "175" << true << false << 175;
         QTest::newRow("175%") << "175%" << true << false << 175;
         QTest::newRow("175 %") << "175 %" << true << false << 175;
-        QTest::newRow("130 to the nearest step") << "130" << true << false << 125;
-        QTest::newRow("140 to the nearest step") << "140" << true << false << 150;
-        QTest::newRow("50 to the smallest") << "50" << true << false << 100;
-        QTest::newRow("1000 to the largest") << "1000" << true << false << 300;
+        QTest::newRow("1000: a step no screen takes, lowered at start") << "1000" << true << false << 1000;
+        QTest::newRow("130: between steps, no scale") << "130" << false << false << 0;
+        QTest::newRow("50: below the smallest, no scale") << "50" << false << false << 0;
+        QTest::newRow("0") << "0" << false << false << 0;
+        QTest::newRow("1e3") << "1e3" << false << false << 0;
+        QTest::newRow("175.0") << "175.0" << false << false << 0;
         QTest::newRow("a word") << "большой" << false << false << 0;
         QTest::newRow("empty") << "" << false << false << 0;
         QTest::newRow("negative") << "-200" << false << false << 0;
         QTest::newRow("nan") << "nan" << false << false << 0;
+        QTest::newRow("Arabic-Indic digits") << "١٧٥" << false << false << 0;
     }
     void scaleChoices()
     {
@@ -154,6 +157,33 @@ private slots:
         QCOMPARE(stepScale(100, -1), 100);
         QCOMPARE(stepScale(175, -1), 150);
         QCOMPARE(stepScale(160, 1), 175);   // from the nearest step
+        // Within what fits the screen: no step up beyond it, a step down lands within it.
+        QCOMPARE(stepScale(175, 1, 175), 175);
+        QCOMPARE(stepScale(150, 1, 175), 175);
+        QCOMPARE(stepScale(300, -1, 175), 175);
+        QCOMPARE(stepScale(200, -1, 100), 100);
+    }
+
+    void aChoiceWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("fit") << "fit" << 175 << 175;
+        QTest::newRow("smaller than fits") << "125" << 175 << 125;
+        QTest::newRow("as large as fits") << "175" << 175 << 175;
+        QTest::newRow("larger: lowered") << "250" << 175 << 175;
+        QTest::newRow("1000: lowered") << "1000" << 300 << 300;
+        QTest::newRow("on a small screen") << "150" << 100 << 100;
+    }
+    void aChoiceWithinTheScreen()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, fit);
+        QFETCH(int, shown);
+        const std::optional<ScaleChoice> parsed = parseScaleChoice(choice);
+        QVERIFY(parsed);
+        QCOMPARE(scaleWithin(*parsed, fit), shown);
     }
 
     // --- at device resolution ---
@@ -351,30 +381,44 @@ private slots:
         FIND_CONTROL(surface, DrawingSurface, menu, "Picture1");
         FIND_CONTROL(label3, QLabel, menu, "Label3");
         QTest::mousePress(surface, Qt::LeftButton, {}, at);
-        QCOMPARE(label3->text(), expected);
+        if (screenRatio() == 1.0) {
+            QCOMPARE(label3->text(), expected);
+            return;
+        }
+        // At a larger scale the press reads the spectrum as the screen shows it, painted afresh
+        // there: the same wavelength, and the colour within a step or two of each channel.
+        const QString shown = label3->text();
+        QCOMPARE(shown.section(QLatin1Char(' '), 2), expected.section(QLatin1Char(' '), 2));
+        const QRgb read = toQRgb(ColorRef(shown.section(QLatin1Char(' '), 1, 1).toInt()));
+        const QRgb designed = toQRgb(ColorRef(expected.section(QLatin1Char(' '), 1, 1).toInt()));
+        QVERIFY2(std::abs(qRed(read) - qRed(designed)) <= 3 && std::abs(qGreen(read) - qGreen(designed)) <= 3
+                     && std::abs(qBlue(read) - qBlue(designed)) <= 3,
+                 qPrintable(shown));
     }
 
     // --- the teacher's keys ---
 
-    void keysKeepTheChoiceForTheNextStart_data()
+    void keysOnAScreenThatTakesOnly100_data()
     {
-        QTest::addColumn<QString>("stored");
+        // The offscreen screen, 800 × 600, fits 100 % only; at 200 % (tst_scale_200) the windows
+        // are larger than it already.
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("plus from 150") << "150" << QKeyCombination(Qt::CTRL | Qt::Key_Plus) << "175";
-        QTest::newRow("= (plus without Shift)") << "150" << QKeyCombination(Qt::CTRL | Qt::Key_Equal) << "175";
-        QTest::newRow("minus from 150") << "150" << QKeyCombination(Qt::CTRL | Qt::Key_Minus) << "125";
-        QTest::newRow("plus at 300 stays") << "300" << QKeyCombination(Qt::CTRL | Qt::Key_Plus) << "300";
-        QTest::newRow("minus at 100 stays") << "100" << QKeyCombination(Qt::CTRL | Qt::Key_Minus) << "100";
-        QTest::newRow("0: fit") << "250" << QKeyCombination(Qt::CTRL | Qt::Key_0) << "fit";
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("plus: no further") << QKeyCombination(Qt::CTRL | Qt::Key_Plus) << QString()
+                                          << QStringLiteral("Больше нельзя: окна не поместятся на экране.");
+        QTest::newRow("= (plus without Shift)") << QKeyCombination(Qt::CTRL | Qt::Key_Equal) << QString()
+                                                << QStringLiteral("Больше нельзя: окна не поместятся на экране.");
+        QTest::newRow("minus: the largest that fits") << QKeyCombination(Qt::CTRL | Qt::Key_Minus) << "100" << QString();
+        QTest::newRow("0: fit") << QKeyCombination(Qt::CTRL | Qt::Key_0) << "fit" << QString();
     }
-    void keysKeepTheChoiceForTheNextStart()
+    void keysOnAScreenThatTakesOnly100()
     {
-        QFETCH(QString, stored);
         QFETCH(QKeyCombination, key);
         QFETCH(QString, kept);
+        QFETCH(QString, notice);
         ScriptedPlatform &platform = freshProgram();
-        QSettings().setValue(QStringLiteral("view/scale"), stored);
+        QCOMPARE(fitScaleForScreen(), 100);
         WindowRegistry::get().show(QStringLiteral("Form3"));
         auto *menu = qobject_cast<FormWindow *>(WindowRegistry::get().instance(QStringLiteral("Form3")));
         QVERIFY(menu);
@@ -382,47 +426,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(menu));
         QTest::keyClick(menu, key.key(), key.keyboardModifiers());
         QCOMPARE(QSettings().value(QStringLiteral("view/scale")).toString(), kept);
-        // One line in the menu says what happens; a restart is only offered, never forced.
-        auto *notice = menu->findChild<QLabel *>(QStringLiteral("journalNotice"));
-        QVERIFY(notice && notice->isVisible());
-        QVERIFY2(notice->toolTip().startsWith(QStringLiteral("Масштаб ")), qPrintable(notice->toolTip()));
+        auto *line = menu->findChild<QLabel *>(QStringLiteral("journalNotice"));
+        QVERIFY(line && line->isVisible());
+        const QString expected = !notice.isEmpty() ? notice
+                                 : kept == QLatin1String("fit")
+                                     ? QStringLiteral("Масштаб по размеру экрана: 100 %")
+                                     : QStringLiteral("Масштаб 100 %");
+        QVERIFY2(line->toolTip().startsWith(expected), qPrintable(line->toolTip()));
+        // A restart is only offered, never forced.
         QVERIFY(platform.startsAnew.isEmpty());
-    }
-
-    void aRestartIsOfferedOnlyWhileTheMenuIsAlone_data()
-    {
-        QTest::addColumn<bool>("otherWindowOpened");
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<bool>("asked");
-        QTest::addColumn<bool>("started");
-        QTest::newRow("menu alone, Да") << false << true << true << true;
-        QTest::newRow("menu alone, Нет") << false << false << true << false;
-        QTest::newRow("research window opened") << true << true << false << false;
-    }
-    void aRestartIsOfferedOnlyWhileTheMenuIsAlone()
-    {
-        QFETCH(bool, otherWindowOpened);
-        QFETCH(bool, answer);
-        QFETCH(bool, asked);
-        QFETCH(bool, started);
-        ScriptedPlatform &platform = freshProgram();
-        bool quit = false;
-        WindowRegistry::get().setExitHandler([&quit] { quit = true; });
-        // A step that differs from this run's scale.
-        QSettings().setValue(QStringLiteral("view/scale"), currentScalePercent() == 300 ? "275" : "300");
-        WindowRegistry::get().show(QStringLiteral("Form3"));
-        if (otherWindowOpened) {
-            WindowRegistry::get().show(QStringLiteral("Form1"));
-            WindowRegistry::get().hide(QStringLiteral("Form1"));
-        }
-        auto *menu = qobject_cast<FormWindow *>(WindowRegistry::get().instance(QStringLiteral("Form3")));
-        platform.confirmAnswers = {answer};
-        changeScale(menu, currentScalePercent() == 300 ? -1 : 1);
-        QCOMPARE(platform.confirmsSeen.size(), asked ? 1 : 0);
-        QCOMPARE(platform.startsAnew.size(), started ? 1 : 0);
-        QCOMPARE(quit, started);
-        if (started)
-            QVERIFY(!platform.startsAnew.first().contains(QStringLiteral("--scale")));
         Platform::setQuitting(false);
     }
 
@@ -456,6 +468,9 @@ private slots:
         QWidget *w = WindowRegistry::get().instance(QStringLiteral("Form12"));
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         const QSize design = w->size();
+        // One size only: no desktop offers to maximise or stretch it.
+        QCOMPARE(w->minimumSize(), design);
+        QCOMPARE(w->maximumSize(), design);
         w->setWindowState(Qt::WindowMaximized);
         QTRY_VERIFY(!(w->windowState() & Qt::WindowMaximized));
         QCOMPARE(w->size(), design);

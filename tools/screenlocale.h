@@ -43,5 +43,6 @@ inline QString takeScaleArgument(int &argc, char **argv)
 inline void applyScaleArgument(const QString &value)
 {
     if (!value.isEmpty())
-        lucheved::applyProgramScale(lucheved::parseScaleChoice(value).value_or(lucheved::ScaleChoice{}));
+        // Windows drawn into pictures, not shown: any step, whatever the screen takes.
+        lucheved::applyProgramScale(lucheved::parseScaleChoice(value).value_or(lucheved::ScaleChoice{}), false);
 }

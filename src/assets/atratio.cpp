@@ -1,5 +1,6 @@
 #include "atratio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -36,6 +37,39 @@ int designPixelOf(int device, qreal ratio)
 int centreDevicePixel(int design, qreal ratio)
 {
     return int(std::floor((design + 0.5) * paintRatio(ratio)));
+}
+
+namespace {
+
+// The device pixels [first, last] of design pixels [from, from + size) along one axis.
+std::pair<int, int> deviceSpan(int from, int size, qreal r)
+{
+    if (size != 1)   // the device pixels whose centres lie within
+        return {int(std::ceil(from * r - 0.5)), int(std::ceil((from + size) * r - 0.5)) - 1};
+    const int width = std::clamp(int(std::floor(r + 0.5 - 1e-9)), 1, int(std::floor(2 * r)) - 1);
+    const int centre = centreDevicePixel(from, r);
+    int first = int(std::floor((from + 0.5) * r - width / 2.0 + 0.5));
+    first = std::clamp(first, centre - width + 1, centre);
+    first = std::max(first, centreDevicePixel(from - 1, r) + 1);
+    first = std::min(first, centreDevicePixel(from + 1, r) - width);
+    return {first, first + width - 1};
+}
+
+} // namespace
+
+QRect deviceBox(const QRect &design, qreal ratio)
+{
+    const qreal r = paintRatio(ratio);
+    const auto [left, right] = deviceSpan(design.left(), design.width(), r);
+    const auto [top, bottom] = deviceSpan(design.top(), design.height(), r);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void fillDeviceBox(QImage &image, const QRect &design, QRgb rgb)
+{
+    const QRect area = deviceBox(design, image.devicePixelRatio()).intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)) + area.left(), area.width(), rgb);
 }
 
 double designPosition(int device, qreal ratio)

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -28,6 +29,14 @@ QImage blankAt(QSize design, qreal ratio, QColor background);
 int designPixelOf(int device, qreal ratio);
 // The device pixel that holds the centre of design pixel c.
 int centreDevicePixel(int design, qreal ratio);
+// The device pixels a box of design pixels fills where a mark must be one width all along and
+// wherever it stands (a ruler's ticks and base line). Across a mark one design pixel thin: the
+// ratio rounded (half down), at most what lies between the neighbours' centre device pixels, over
+// the mark's own centre pixel and neither neighbour's; along it, and for a thicker box, the device
+// pixels whose centres lie in it. Every design pixel's centre device pixel keeps its colour.
+QRect deviceBox(const QRect &design, qreal ratio);
+// Fills that box of an image painted at the ratio.
+void fillDeviceBox(QImage &image, const QRect &design, QRgb rgb);
 // Where device pixel d lies along the design axis, in design pixels: c exactly at the centre
 // device pixel of c, in between linearly (beyond the first and last centres, on at the same
 // pace). Colour bands take their colour at this position, so they are smooth at device

@@ -108,14 +108,13 @@ std::vector<QRgb> gradientRowAt(const std::array<QRgb, kCalibratedWidth> &row, q
 }
 
 // The ruler under the spectrum: a grey tick every 2 nm, a longer white tick every 10 nm and a
-// white base line, all on black. Filled pixel by design pixel, so a tick is as many device pixels
-// wide as the ratio says.
+// grey base line, all on black. Each a box of design pixels filled as deviceBox says, so every
+// tick is one number of device pixels wide along its whole length, wherever it stands.
 void paintRuler(QImage &image, double left, double right)
 {
-    const QColor grey(128, 128, 128);
-    const QColor white(255, 255, 255);
-    QPainter painter(&image);
-    painter.fillRect(QRect(0, kRulerFirstRow, kCalibratedWidth, 1), grey);
+    const QRgb grey = qRgb(128, 128, 128);
+    const QRgb white = qRgb(255, 255, 255);
+    fillDeviceBox(image, QRect(0, kRulerFirstRow, kCalibratedWidth, 1), grey);
     for (int nm = int(std::ceil(left)); nm <= int(std::floor(right)); ++nm) {
         if (nm % 2 != 0)
             continue;
@@ -124,7 +123,7 @@ void paintRuler(QImage &image, double left, double right)
             continue;
         const bool tens = nm % 10 == 0;
         const int lastRow = tens ? kRulerLastRow : kRulerFirstRow + 8;
-        painter.fillRect(QRect(c, kRulerFirstRow, 1, lastRow - kRulerFirstRow + 1), tens ? white : grey);
+        fillDeviceBox(image, QRect(c, kRulerFirstRow, 1, lastRow - kRulerFirstRow + 1), tens ? white : grey);
     }
 }
 

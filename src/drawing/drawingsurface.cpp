@@ -46,12 +46,34 @@ void widenPen(QPen &pen, const QPainter &painter, int width)
         pen.setWidth(width);
 }
 
-// An opaque axis-parallel box covers exactly its pixels.
-void fillBox(QImage &image, const QRect &box, QRgb rgb)
+// The design pixels an aliased line along an axis covers, when they are a box: a pen of one pixel
+// covers the pixels from end to end; one of two, with its round ends, the two rows (or columns)
+// before and at the line from one pixel before its first end to its second.
+std::optional<QRect> straightLineBox(QPoint a, QPoint b, int width)
+{
+    if (a.x() != b.x() && a.y() != b.y())
+        return std::nullopt;
+    // Both ends whichever way the line runs (QRect::normalized would drop one of them).
+    const QRect along(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    if (width == 1)
+        return along;
+    if (width != 2 || a == b)
+        return std::nullopt;
+    return along.adjusted(-1, -1, 0, 0);
+}
+
+// An opaque axis-parallel box covers exactly its pixels. True when one of them changed.
+bool fillBox(QImage &image, const QRect &box, QRgb rgb)
 {
     const QRect area = box.intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)) + area.left(), area.width(), rgb);
+    bool changed = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y)) + area.left();
+        if (!changed)
+            changed = std::any_of(row, row + area.width(), [rgb](QRgb p) { return p != rgb; });
+        std::fill_n(row, area.width(), rgb);
+    }
+    return changed;
 }
 
 } // namespace
@@ -208,7 +230,7 @@ void DrawingSurface::plot(double x, double y, std::optional<ColorRef> colour, bo
                 return;   // already so: nothing to show
             pixel = rgb;
             if (!m_screen.isNull())
-                fillBox(m_screen, screenRect(QRect(p, QSize(1, 1))), rgb);
+                fillBox(m_screen, deviceBox(QRect(p, QSize(1, 1))), rgb);
             touched(QRect(p, QSize(1, 1)));
         }
         return;
@@ -247,7 +269,7 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
             return;
         fillBox(m_image, box, rgb);
         if (!m_screen.isNull())
-            fillBox(m_screen, screenRect(box), rgb);
+            fillBox(m_screen, deviceBox(box), rgb);
         touched(box);
         return;
     }
@@ -255,7 +277,21 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
     if (!bounds.intersects(m_image.rect()))
         return;
     const int width = m_penWidth;
-    const bool changed = paintShape(shapeKey('l', a.x(), a.y(), b.x(), b.y(), width), {bounds.adjusted(-2, -2, 2, 2)}, rgb, width % 2 == 1,
+    const ShapeKey key = shapeKey('l', a.x(), a.y(), b.x(), b.y(), width);
+    const PixelStamps::Reach reach{bounds.adjusted(-2, -2, 2, 2)};
+    if (const std::optional<QRect> box = straightLineBox(a, b, width)) {
+        // A tick, a scale line, a strip's edge: the box of its design pixels on the screen too,
+        // as many device pixels wide all along as every other line of its width (deviceBox).
+        const QRect design = *box;
+        const bool drawn = m_stamps.draw(m_image, key, reach, rgb, [design](QPainter &painter, const QColor &c) {
+                               painter.fillRect(design, c);
+                           }) == PixelStamps::Fill::Done;
+        const bool shown = !m_screen.isNull() && fillBox(m_screen, deviceBox(design), rgb);
+        if (drawn || shown)
+            touched(design.intersected(m_image.rect()));
+        return;
+    }
+    const bool changed = paintShape(key, reach, rgb, width % 2 == 1,
                [a, b, width](QPainter &painter, const QColor &c) {
                    QPen pen{c};
                    widenPen(pen, painter, width);
@@ -348,6 +384,9 @@ void DrawingSurface::arcAt(double x, double y, double radius, std::optional<Colo
 ColorRef DrawingSurface::pixelAt(double x, double y) const
 {
     fitPendingResize();
+    // The point a press reported reads what the pupil pressed on the screen.
+    if (const std::optional<ColorRef> pressed = pressedPixelAt(x, y))
+        return *pressed;
     const double column = m_scale.toPixelX(x);
     const double row = m_scale.toPixelY(y);
     if (!std::isfinite(column) || !std::isfinite(row))

@@ -70,7 +70,10 @@ public:
     void arcAt(double x, double y, double radius, std::optional<ColorRef> colour = std::nullopt);
     void arcAt(double x, double y, double radius, std::optional<ColorRef> colour, double start, double end);
 
-    // The colour shown at the point (drawing or picture), -1 outside the surface.
+    // The colour shown at the point (drawing or picture), -1 outside the surface. Read from the
+    // design image, except at the very point the last press reported: at a scale above 100 % that
+    // reads the device pixel pressed, which between two close lines may differ from its design
+    // pixel.
     ColorRef pixelAt(double x, double y) const;
     ColorRef pixelAtPixel(int column, int row) const;
 
@@ -150,13 +153,16 @@ private:
     // pixel (a line at x = 3 one pixel wide covers pixel 3); so must the device image.
     bool paintOnScreen(const ShapeKey &key, const PixelStamps::Reach &reach, QRgb rgb, bool centred,
                        const PixelStamps::Painting &paint);
-    // The device pixels of a box of design pixels.
-    QRect screenRect(const QRect &design) const;
+    // The device pixels a box of design pixels is filled with on the screen's image.
+    QRect deviceBox(const QRect &design) const;
     void touched(const QRect &pixels);
     // Asks for the repaint of the tiles touched since the last call, as one region; called at
     // most once per display frame (FramePacer).
     void flushTouched();
     QPointF toUser(const QPointF &widgetPos) const;
+    // Remembers the device pixel a press fell on (at a ratio above 1), and reads it back.
+    void notePressedPixel(const QPointF &widgetPos, const QPointF &user);
+    std::optional<ColorRef> pressedPixelAt(double x, double y) const;
     QRgb rgbOf(std::optional<ColorRef> colour) const;
     void drawArc(QPointF centre, double radius, std::optional<ColorRef> colour,
                  std::optional<double> start, std::optional<double> end);
@@ -185,6 +191,14 @@ private:
     QImage m_screen;
     PixelStamps m_screenStamps;
     qreal m_ratio = 1.0;
+    // The last press: the point reported, its design pixel and the screen image's pixel pressed.
+    struct PressedPixel
+    {
+        QPointF user;
+        QPoint design;
+        QPoint shown;
+    };
+    std::optional<PressedPixel> m_pressedPixel;
     QImage m_sharpImage;   // m_sharpPicture at m_ratio, painted once
     double m_textFontSize = -1.0;
     std::optional<QFont> m_textFont;

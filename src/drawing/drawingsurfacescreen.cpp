@@ -17,6 +17,18 @@
 
 namespace lucheved {
 
+namespace {
+
+// The pixel a coordinate falls in, far values held where the image never reaches.
+int pixelIndex(double v)
+{
+    if (!(v > -1.0e6))
+        return -1000000;
+    return v > 1.0e6 ? 1000000 : int(std::floor(v));
+}
+
+} // namespace
+
 void DrawingSurface::fitScreen()
 {
     const qreal ratio = devicePixelRatioF();
@@ -46,6 +58,7 @@ void DrawingSurface::fitScreen()
     m_screen = grown;
     m_screenStamps.forget();
     m_ratio = ratio;
+    m_pressedPixel.reset();
 }
 
 const QImage &DrawingSurface::screenImage() const
@@ -79,7 +92,9 @@ void DrawingSurface::touched(const QRect &pixels)
     ++m_revision;
     if (!isVisible())
         return;
-    const QRect area = pixels.intersected(m_image.rect());
+    // On the screen's image a box reaches up to a device pixel past its design pixels (deviceBox):
+    // the design pixel that device pixel belongs to is shown afresh too.
+    const QRect area = (m_screen.isNull() ? pixels : pixels.adjusted(0, 0, 1, 1)).intersected(m_image.rect());
     if (area.isEmpty())
         return;
     const int columns = (m_image.width() + kTile - 1) / kTile;
@@ -177,13 +192,15 @@ bool DrawingSurface::paintOnScreen(const ShapeKey &key, const PixelStamps::Reach
     return m_screenStamps.draw(m_screen, key, deviceReach, rgb, scaled) == PixelStamps::Fill::Done;
 }
 
-QRect DrawingSurface::screenRect(const QRect &design) const
+QRect DrawingSurface::deviceBox(const QRect &design) const
 {
+    // From the device pixel its first design pixel starts in, as many as its size times the
+    // ratio rounded up: a box (a dot, a tick) of one design size is one device size wherever it
+    // stands, and boxes side by side (a strip drawn column by column) still leave no gap, since
+    // floor(x·r) + ceil(n·r) is never short of floor((x + n)·r).
     const qreal r = m_ratio;
-    const int left = int(std::floor(design.left() * r));
-    const int top = int(std::floor(design.top() * r));
-    return QRect(QPoint(left, top), QPoint(int(std::floor((design.right() + 1) * r)) - 1,
-                                           int(std::floor((design.bottom() + 1) * r)) - 1));
+    return QRect(int(std::floor(design.left() * r)), int(std::floor(design.top() * r)),
+                 int(std::ceil(design.width() * r - 1e-9)), int(std::ceil(design.height() * r - 1e-9)));
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
@@ -195,27 +212,43 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     const QRect interior(contentsRect().topLeft(), m_image.size());
-    // Only the touched rectangles are copied, not their bounding box: a step of diagonal rays
-    // touches little of the picture but spans most of it.
-    for (const QRect &touched : event->region()) {
-        const QRect dirty = touched.intersected(interior);
-        if (dirty.isEmpty())
-            continue;
-        const QRect source = dirty.translated(-interior.topLeft());
-        // Clipped to this one rectangle the copy is a plain copy of rows; under the region of
-        // all of them it would be a fill clipped span by span, which the toolkit hands out to
-        // helper threads when it is tall, waking them at every frame.
-        painter.setClipRect(dirty);
-        if (m_screen.isNull()) {
-            painter.drawImage(dirty.topLeft(), m_image, source);
-        } else {
-            // The device pixels of the same part, one to one. (Drawn at device positions without
-            // the painter's scale, a part that starts between two device pixels, as the frame's
-            // offset makes at 175 %, left a row of stale pixels at its edge.)
-            const QRectF from(source.x() * m_ratio, source.y() * m_ratio, source.width() * m_ratio,
-                              source.height() * m_ratio);
-            painter.drawImage(QRectF(dirty), m_screen, from);
+    if (m_screen.isNull()) {
+        // Only the touched rectangles are copied, not their bounding box: a step of diagonal rays
+        // touches little of the picture but spans most of it.
+        for (const QRect &touched : event->region()) {
+            const QRect dirty = touched.intersected(interior);
+            if (dirty.isEmpty())
+                continue;
+            // Clipped to this one rectangle the copy is a plain copy of rows; under the region of
+            // all of them it would be a fill clipped span by span, which the toolkit hands out to
+            // helper threads when it is tall, waking them at every frame.
+            painter.setClipRect(dirty);
+            painter.drawImage(dirty.topLeft(), m_image, dirty.translated(-interior.topLeft()));
         }
+    } else {
+        // The screen's image goes out one to one from a whole device pixel, the one nearest to
+        // where the interior begins (at 175 % that may be between two): whichever parts are
+        // repainted, each device pixel shows the same pixel of the image, the one a press there
+        // reads (pressedPixelAt), and a part that begins between two device pixels leaves none
+        // of its edge stale.
+        const qreal r = m_ratio;
+        const QPointF origin = painter.deviceTransform().map(QPointF(interior.topLeft()));
+        const QPoint at(qRound(origin.x()), qRound(origin.y()));
+        painter.setWorldTransform(QTransform::fromScale(1.0 / r, 1.0 / r));
+        const QPointF base = painter.deviceTransform().map(QPointF(0, 0));
+        for (const QRect &touched : event->region()) {
+            const QRect dirty = touched.adjusted(-1, -1, 1, 1).intersected(interior);
+            if (dirty.isEmpty())
+                continue;
+            const QRect part = dirty.translated(-interior.topLeft());
+            const QRect from = QRect(QPoint(int(std::floor(part.left() * r)) - 1, int(std::floor(part.top() * r)) - 1),
+                                     QPoint(int(std::ceil((part.right() + 1) * r)), int(std::ceil((part.bottom() + 1) * r))))
+                                   .intersected(m_screen.rect());
+            // In device pixels now: the part's own rectangle, and the image there.
+            painter.setClipRect(QRectF(QPointF(dirty.topLeft()) * r, QSizeF(dirty.size()) * r));
+            painter.drawImage(QPointF(at + from.topLeft()) - base, m_screen, from);
+        }
+        painter.resetTransform();
     }
     painter.setClipping(false);
     // On a scaled screen an aliased line one pixel wide is centred on the edge between two device
@@ -254,9 +287,44 @@ QPointF DrawingSurface::toUser(const QPointF &widgetPos) const
     return m_scale.fromPixel(std::floor(widgetPos.x()) - origin.x() + 0.5, std::floor(widgetPos.y()) - origin.y() + 0.5);
 }
 
+void DrawingSurface::notePressedPixel(const QPointF &widgetPos, const QPointF &user)
+{
+    m_pressedPixel.reset();
+    if (m_screen.isNull())
+        return;
+    // The device pixel of the window under the press, and the pixel of the screen's image shown
+    // there: the image goes out from the whole device pixel nearest to the interior's corner
+    // (paintEvent).
+    const qreal r = m_ratio;
+    QWidget *top = window();
+    const QPointF inWindow = mapTo(top, widgetPos);
+    const QPointF origin = QPointF(mapTo(top, contents().topLeft())) * r;
+    const QPoint device(int(std::floor(inWindow.x() * r + 1e-6)), int(std::floor(inWindow.y() * r + 1e-6)));
+    const QPoint shown = device - QPoint(qRound(origin.x()), qRound(origin.y()));
+    const QPoint design(pixelIndex(m_scale.toPixelX(user.x())), pixelIndex(m_scale.toPixelY(user.y())));
+    m_pressedPixel = PressedPixel{user, design, shown};
+}
+
+std::optional<ColorRef> DrawingSurface::pressedPixelAt(double x, double y) const
+{
+    if (!m_pressedPixel || m_screen.isNull() || m_pressedPixel->user != QPointF(x, y))
+        return std::nullopt;
+    const QPoint design(pixelIndex(m_scale.toPixelX(x)), pixelIndex(m_scale.toPixelY(y)));
+    if (!m_image.rect().contains(design))
+        return std::nullopt;
+    // A handler that set another scale before reading finds another design pixel: the same place
+    // within that one.
+    const QPoint shown = m_pressedPixel->shown + deviceBox(QRect(design, QSize(1, 1))).topLeft()
+                         - deviceBox(QRect(m_pressedPixel->design, QSize(1, 1))).topLeft();
+    if (!m_screen.rect().contains(shown))
+        return std::nullopt;
+    return fromQRgb(m_screen.pixel(shown));
+}
+
 void DrawingSurface::mousePressEvent(QMouseEvent *event)
 {
     const QPointF p = toUser(event->position());
+    notePressedPixel(event->position(), p);
     m_pressedInside = true;
     emit mouseDown(event->button(), event->modifiers(), p.x(), p.y());
     event->accept();

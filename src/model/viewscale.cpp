@@ -44,11 +44,18 @@ std::optional<ScaleChoice> parseScaleChoice(const QString &text)
         return ScaleChoice{true, kSmallestScale};
     if (t.endsWith(QLatin1Char('%')))
         t = t.chopped(1).trimmed();
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value <= 0 || value > 100000)
+    // Digits only: a teacher writes a percentage as on the keys' line, "175".
+    if (t.isEmpty() || t.size() > 6 || std::any_of(t.cbegin(), t.cend(), [](QChar c) { return !c.isDigit() || c.unicode() > 127; }))
         return std::nullopt;
-    return ScaleChoice{false, nearestScaleStep(int(std::lround(value)))};
+    const int value = t.toInt();
+    if (value < kSmallestScale || value % kScaleStep != 0)
+        return std::nullopt;
+    return ScaleChoice{false, value};
+}
+
+int scaleWithin(const ScaleChoice &choice, int fit)
+{
+    return choice.fit ? fit : std::min(choice.percent, fit);
 }
 
 QString scaleChoiceText(const ScaleChoice &choice)
@@ -56,13 +63,13 @@ QString scaleChoiceText(const ScaleChoice &choice)
     return choice.fit ? QStringLiteral("fit") : QString::number(choice.percent);
 }
 
-int stepScale(int percent, int direction)
+int stepScale(int percent, int direction, int largest)
 {
     const int from = nearestScaleStep(percent);
     if (direction > 0)
-        return std::min(kLargestScale, from + kScaleStep);
+        return std::max(from, std::min(largest, from + kScaleStep));
     if (direction < 0)
-        return std::max(kSmallestScale, from - kScaleStep);
+        return std::max(kSmallestScale, std::min(from - kScaleStep, largest));
     return from;
 }
 

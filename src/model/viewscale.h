@@ -30,19 +30,26 @@ QSize largestWindowDesignSize();
 QSize windowFrameAllowance();
 
 // The largest step at which a window of the design size, with its frame, fits wholly in the
-// available area of the screen; never below 100 %.
+// available area of the screen (device pixels, and the frame as the desktop draws it there);
+// never below 100 %.
 int fitScale(QSize available, QSize design = largestWindowDesignSize(), QSize frame = windowFrameAllowance());
 
 // The step nearest to a percentage, within 100 … 300.
 int nearestScaleStep(int percent);
 
-// "fit" (also "по размеру экрана"), or a percentage: "175", "175%", "175 %"; a number between
-// steps goes to the nearest step, one outside 100 … 300 to the nearest end. Anything else: none.
+// "fit" (also "по размеру экрана"), or a step as a whole percentage: "175", "175%", "175 %". A step
+// above 300 is a scale too, one no screen takes (a run lowers it to what fits, and says so).
+// Anything else (130, 50, 0, -5, 1e3, a word) is no scale: none.
 std::optional<ScaleChoice> parseScaleChoice(const QString &text);
+
+// What a run shows for a choice when `fit` is the largest step that fits the screen: the fit, or
+// the chosen step if it fits, else the fit.
+int scaleWithin(const ScaleChoice &choice, int fit);
 // How a choice is kept in the settings: "fit" or the percentage.
 QString scaleChoiceText(const ScaleChoice &choice);
 
-// One step up (direction > 0) or down from a percentage, kept within 100 … 300.
-int stepScale(int percent, int direction);
+// One step up (direction > 0) or down from a percentage, kept within 100 … largest (a step up
+// from largest or above stays where it is).
+int stepScale(int percent, int direction, int largest = kLargestScale);
 
 } // namespace lucheved

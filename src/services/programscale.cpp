@@ -9,15 +9,30 @@
 // this sets it afterwards, when the screen's size is known and no window exists yet.
 #include <QtGui/private/qhighdpiscaling_p.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace lucheved {
 
 namespace {
 
 const QString kKey = QStringLiteral("view/scale");
-int s_current = kSmallestScale;
+std::optional<int> s_current;   // decided at start
 ScaleChoice s_started;
+QString s_note;
+// The factor this program gave the toolkit (1 until it gives one; QT_SCALE_FACTOR's when that stands).
+qreal s_given = 1.0;
+
+const QScreen *orPrimary(const QScreen *screen)
+{
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+QString percentText(int percent)
+{
+    return QString::number(percent) + QStringLiteral(" %");
+}
 
 } // namespace
 
@@ -26,7 +41,12 @@ ScaleChoice scaleSetting()
     const QVariant value = QSettings().value(kKey);
     if (!value.isValid())
         return ScaleChoice{};
-    return parseScaleChoice(value.toString()).value_or(ScaleChoice{});
+    const QString text = value.toString();
+    const std::optional<ScaleChoice> choice = parseScaleChoice(text);
+    if (!choice)
+        qWarning("%s", qPrintable(QStringLiteral("view/scale=") + text
+                                  + QStringLiteral(" — не масштаб (fit или от 100 до 300 с шагом 25): окна по размеру экрана.")));
+    return choice.value_or(ScaleChoice{});
 }
 
 bool setScaleSetting(const ScaleChoice &choice)
@@ -47,42 +67,71 @@ QString scaleSettingFile()
     return QSettings().fileName();
 }
 
-int fitScaleForScreen()
+qreal desktopFactor(const QScreen *screen)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return kSmallestScale;
-    // The available area in the screen's own pixels: undo any factor already applied.
-    const qreal applied = QHighDpiScaling::factor(screen);
-    const QSize available = (QSizeF(screen->availableGeometry().size()) * applied).toSize();
-    return fitScale(available);
+    screen = orPrimary(screen);
+    return screen ? screen->devicePixelRatio() / s_given : 1.0;
 }
 
-void applyProgramScale(const std::optional<ScaleChoice> &commandLine)
+int fitScaleForScreen(const QScreen *screen)
+{
+    screen = orPrimary(screen);
+    if (!screen)
+        return kSmallestScale;
+    // The available area in the screen's device pixels: undo every factor, the desktop's too.
+    const QSize available = (QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio()).toSize();
+    // The desktop draws title bars and borders at its own scale.
+    const QSize frame = (QSizeF(windowFrameAllowance()) * desktopFactor(screen)).toSize();
+    return fitScale(available, largestWindowDesignSize(), frame);
+}
+
+void applyProgramScale(const std::optional<ScaleChoice> &commandLine, bool boundByScreen)
 {
     const bool settingStored = QSettings().contains(kKey);
     const ScaleChoice choice = commandLine ? *commandLine : scaleSetting();
     s_started = choice;
-    const bool environmentFixes = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
-    if (choice.fit && environmentFixes && !commandLine && !settingStored) {
-        // Someone set the toolkit's factor for this run; it stands.
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        s_current = screen ? int(std::lround(QHighDpiScaling::factor(screen) * 100)) : kSmallestScale;
+    s_note.clear();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (choice.fit && qEnvironmentVariableIsSet("QT_SCALE_FACTOR") && !commandLine && !settingStored) {
+        // Someone set the toolkit's factor for this run; it stands, times the desktop's.
+        bool ok = false;
+        const qreal given = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+        s_given = ok && given > 0 ? given : 1.0;
+        s_current = screen ? int(std::lround(screen->devicePixelRatio() * 100)) : kSmallestScale;
         return;
     }
-    const int percent = choice.fit ? fitScaleForScreen() : choice.percent;
-    QHighDpiScaling::setGlobalFactor(percent / 100.0);
+    // The desktop's factor alone, then the program's on top of it.
+    QHighDpiScaling::setGlobalFactor(1.0);
+    s_given = 1.0;
+    const int fit = fitScaleForScreen(screen);
+    const int percent = boundByScreen ? scaleWithin(choice, fit) : (choice.fit ? fit : std::min(choice.percent, kLargestScale));
+    if (!choice.fit && percent != choice.percent) {
+        s_note = QStringLiteral("Масштаб ") + percentText(choice.percent) + QStringLiteral(" не помещается на экране: окна в масштабе ")
+                 + percentText(percent) + QLatin1Char('.');
+        std::fputs(qPrintable(QStringLiteral("lucheved: ") + s_note + QLatin1Char('\n')), stderr);
+    }
+    s_given = percent / 100.0 / desktopFactor(screen);
+    QHighDpiScaling::setGlobalFactor(s_given);
     s_current = percent;
 }
 
 int currentScalePercent()
 {
-    return s_current;
+    if (s_current)
+        return *s_current;
+    // Not decided by this program (a test, a tool): what the screen shows.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? int(std::lround(screen->devicePixelRatio() * 100)) : kSmallestScale;
 }
 
 ScaleChoice startedScaleChoice()
 {
     return s_started;
+}
+
+QString startScaleNote()
+{
+    return s_note;
 }
 
 } // namespace lucheved

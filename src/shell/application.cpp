@@ -7,6 +7,7 @@
 #include "services/os.h"
 #include "services/warmup.h"
 #include "services/programscale.h"
+#include "shell/formwindow.h"
 #include "shell/windowregistry.h"
 
 #include <QApplication>
@@ -121,6 +122,9 @@ void startApplication()
             menu->installEventFilter(new ExitWhenShown(menu));
     }
     WindowRegistry::get().show(QStringLiteral("Form3"));
+    // A scale asked for that the screen cannot take: the menu says which it shows instead.
+    if (auto *menu = qobject_cast<FormWindow *>(window(QStringLiteral("Form3"))); menu && !startScaleNote().isEmpty())
+        menu->showNotice(startScaleNote());
     // Records and snapshots that the shared journal folder could not take last time go there now,
     // once the menu is on screen.
     QTimer::singleShot(0, qApp, [] { journal::moveKeptFilesInBackground(); });

@@ -22,11 +22,13 @@ FormWindow::FormWindow(const QString &name, int clientWidth, int clientHeight)
     setObjectName(name);
     setWindowTitle(windowTitleOf(name));
     setWindowIcon(assets::applicationIconSet());
-    resize(clientWidth, clientHeight);
-    // Smaller than designed, controls ("Выход" among them) would go out of reach.
-    setMinimumSize(clientWidth, clientHeight);
+    // One size, the design size times the program's scale: smaller, controls ("Выход" among them)
+    // would go out of reach; larger, they would stand in a corner of an empty frame. A window of
+    // one size is one a desktop offers no maximise for (nor a resize border), and one it cannot
+    // stretch for a moment when asked to maximise anyway.
+    setFixedSize(clientWidth, clientHeight);
     setAttribute(Qt::WA_QuitOnClose, false);
-    // No maximise button: the program's scale makes the windows large (see changeEvent).
+    // No maximise button or action (see changeEvent).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 

@@ -106,7 +106,10 @@ MenuWindow::MenuWindow()
     installScaleKeys(this);
     auto *journal = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
     journal->setObjectName(QStringLiteral("journalShortcut"));
-    connect(journal, &QShortcut::activated, this, [this] { openJournal(this); });
+    connect(journal, &QShortcut::activated, this, [this] {
+        if (openJournal(this))
+            noteOpenedBesideMenu(this);
+    });
 
     // Loading.
     setFontPoints(control<QLabel>("Label1"), 12);

@@ -9,10 +9,16 @@
 #include <QDir>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QVariant>
 
 namespace lucheved {
 
 namespace {
+
+// On the menu: the step the keys chose last in this run, and whether a window that is not one of
+// the registry's (the teacher's view) was opened beside it.
+const char *const kKeyedStep = "scaleKeyedStep";
+const char *const kOpenedBeside = "openedBesideMenu";
 
 // The arguments of this run without --scale: the new setting decides the scale of the next.
 QStringList argumentsWithoutScale()
@@ -39,16 +45,23 @@ QString percentText(int percent)
 
 void changeScale(FormWindow *menu, int direction)
 {
-    const ScaleChoice kept = scaleSetting();
-    const int fit = fitScaleForScreen();
+    // Only steps whose windows fit the screen the menu is on.
+    const int largest = fitScaleForScreen(menu->screen());
+    const QVariant keyed = menu->property(kKeyedStep);
     ScaleChoice next;
     if (direction != 0) {
-        // A step from what the next start would show: pressed twice, two steps.
-        const int from = kept.fit ? fit : kept.percent;
-        next = ScaleChoice{false, stepScale(from, direction)};
+        // From the scale on screen; pressed again, from the step the last press chose: twice, two steps.
+        const int from = nearestScaleStep(keyed.isValid() ? keyed.toInt() : currentScalePercent());
+        if (direction > 0 && from >= largest) {
+            menu->showNotice(largest < kLargestScale ? QStringLiteral("Больше нельзя: окна не поместятся на экране.")
+                                                     : QStringLiteral("Больше нельзя: 300 % — самый крупный масштаб."));
+            return;
+        }
+        next = ScaleChoice{false, stepScale(from, direction, largest)};
     }
     const bool stored = setScaleSetting(next);
-    const int percent = next.fit ? fit : next.percent;
+    const int percent = scaleWithin(next, largest);
+    menu->setProperty(kKeyedStep, percent);
     const QString what = next.fit ? QStringLiteral("Масштаб по размеру экрана: ") + percentText(percent)
                                   : QStringLiteral("Масштаб ") + percentText(percent);
     // Not kept, the next start would not show it: no restart is offered for it.
@@ -62,7 +75,8 @@ void changeScale(FormWindow *menu, int direction)
         return;
     }
     menu->showNotice(what + QStringLiteral(" — со следующего запуска программы."));
-    if (WindowRegistry::get().createdWindows() != QStringList{QStringLiteral("Form3")})
+    // A restart closes every window: offered only while no pupil's work or teacher's view can be lost.
+    if (WindowRegistry::get().createdWindows() != QStringList{QStringLiteral("Form3")} || menu->property(kOpenedBeside).toBool())
         return;
     if (Platform::current().confirm(menu, QStringLiteral("Масштаб"),
                                     QStringLiteral("Запустить программу заново сейчас, в масштабе ") + percentText(percent)
@@ -70,6 +84,11 @@ void changeScale(FormWindow *menu, int direction)
         Platform::current().startAnew(argumentsWithoutScale());
         WindowRegistry::get().quit();
     }
+}
+
+void noteOpenedBesideMenu(QWidget *menu)
+{
+    menu->setProperty(kOpenedBeside, true);
 }
 
 void installScaleKeys(FormWindow *menu)
