@@ -322,8 +322,24 @@ void prepareForTextOptions(int argc, char *argv[])
     // Output already redirected into a file or a pipe stays there.
     const bool redirected = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN
                             && GetStdHandle(STD_OUTPUT_HANDLE) != nullptr;
-    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) {
+        // No console to attach to, but the output goes into a file or a pipe (a script, a CI):
+        // Qt would show its text in a message box that waits for a click. With a console of its
+        // own, hidden, it prints into that output instead.
+        if (!redirected)
+            return;
+        const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+        const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+        const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+        if (AllocConsole()) {
+            if (const HWND console = GetConsoleWindow())
+                ShowWindow(console, SW_HIDE);
+            SetStdHandle(STD_INPUT_HANDLE, in);
+            SetStdHandle(STD_OUTPUT_HANDLE, out);
+            SetStdHandle(STD_ERROR_HANDLE, err);
+        }
         return;
+    }
     if (!redirected) {
         std::freopen("CONOUT$", "w", stdout);
         std::freopen("CONOUT$", "w", stderr);
