@@ -451,7 +451,8 @@ private slots:
         auto *menu = qobject_cast<FormWindow *>(WindowRegistry::get().instance(QStringLiteral("Form3")));
         QVERIFY(menu);
         platform.confirmAnswers = {true};
-        changeScale(menu, currentScalePercent() == 300 ? -1 : 1);
+        // Back to fit: a choice the keys always make, whatever steps the screen takes.
+        changeScale(menu, 0);
         QVERIFY(QDir().rmdir(file));
         QVERIFY(platform.confirmsSeen.isEmpty());
         QVERIFY(platform.startsAnew.isEmpty());
