@@ -44,8 +44,8 @@ struct Screen
 
 Screen testScreen()
 {
-    const QString spec = qEnvironmentVariable("LUCHEVED_TEST_SCREEN", QStringLiteral("1920x1080@120"));
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@(\\d+)$")).match(spec);
+    const QString screenSize = qEnvironmentVariable("LUCHEVED_TEST_SCREEN", QStringLiteral("1920x1080@120"));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@(\\d+)$")).match(screenSize);
     if (!m.hasMatch())
         qFatal("LUCHEVED_TEST_SCREEN: WIDTHxHEIGHT@DPI");
     return Screen{QSize(m.captured(1).toInt(), m.captured(2).toInt()), m.captured(3).toInt()};
