@@ -46,6 +46,7 @@ JournalRecord recordOf(const QString &pupil, int number, int items)
     r.started = QDateTime::currentDateTime();
     r.finished = r.started;
     r.computer = journal::computerName();
+    r.account = os::accountName();
     for (int i = 1; i <= items; ++i)
         r.items.append({i, QStringLiteral("ответ %1").arg(i), i % 2 == 0, {}, {}});
     r.mark = 5;
@@ -109,7 +110,9 @@ int main(int argc, char **argv)
     }
     if (args.at(2) == QLatin1String("--pupil")) {
         const QString pupil = args.at(3);
-        const journal::Saved picture = journal::saveNewFile(safeFolderName(pupil), QStringLiteral("Лабораторная работа №6_2026-12-14_09-10-00"),
+        // Named as the program names a picture: readable, then a part nobody can guess.
+        const journal::Saved picture = journal::saveNewFile(safeFolderName(pupil),
+                                                            QStringLiteral("Лабораторная работа №6_2026-12-14_09-10-00_") + unguessablePart(),
                                                             QStringLiteral("png"), QByteArray("a picture of the window"));
         JournalRecord r = recordOf(pupil, 1, 3);
         const journal::Saved record = journal::saveRecord(journal::newRecordFileName(r.finished), recordBytes(r));

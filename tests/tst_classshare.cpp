@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,9 +130,14 @@ private slots:
 
         // Both pictures and both records are in the share; nothing stayed on a pupil's computer.
         QCOMPARE(QDir(share).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 2);
-        QCOMPARE(filesUnder(QDir(share).filePath(QStringLiteral("снимки")), QStringLiteral("*.png")),
-                 (QStringList{QStringLiteral("Ученик A/Лабораторная работа №6_2026-12-14_09-10-00.png"),
-                              QStringLiteral("Ученик B/Лабораторная работа №6_2026-12-14_09-10-00.png")}));
+        // Each picture under its pupil's folder: the readable name, then the part nobody guesses.
+        const QStringList pictureFiles = filesUnder(QDir(share).filePath(QStringLiteral("снимки")), QStringLiteral("*.png"));
+        QCOMPARE(pictureFiles.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QRegularExpression name(QStringLiteral("^Ученик %1/Лабораторная работа №6_2026-12-14_09-10-00_[0-9a-f]{16}\\.png$")
+                                              .arg(QLatin1Char('A' + i)));
+            QVERIFY2(name.match(pictureFiles.at(i)).hasMatch(), qPrintable(pictureFiles.at(i)));
+        }
         for (const QString &home : homes)
             QVERIFY2(filesUnder(QDir(home).filePath(QStringLiteral(".local/share")), QStringLiteral("*")).isEmpty(), qPrintable(home));
         // The share is as the administrator made it, and what the first pupil made is the class's.

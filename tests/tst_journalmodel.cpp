@@ -20,7 +20,7 @@ const QDate kToday(2026, 12, 14);
 
 JournalEntry entryOf(const JournalRecord &record)
 {
-    return JournalEntry{record, QString(), foldedName(record.pupil)};
+    return JournalEntry{record, QString(), foldedName(record.pupil), QString()};
 }
 
 // A reader of the exported file as a spreadsheet reads it (RFC 4180 with any of separators between
@@ -494,6 +494,41 @@ private slots:
             for (const QString &field : row)
                 QVERIFY2(field.isEmpty() || !QStringLiteral("=+-@").contains(field.front()), qPrintable(field));
         }
+    }
+
+    // The account column is the file's owner, which a pupil cannot write into a record; a record
+    // that names someone else is marked, in the table and in the exported file alike.
+    void theAccountIsTheFilesOwner_data()
+    {
+        QTest::addColumn<QString>("claimed");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("disputed");
+        QTest::newRow("owner unknown: the record's word") << "ivanov" << "" << "ivanov" << false;
+        QTest::newRow("owner and record agree") << "ivanov" << "ivanov" << "ivanov" << false;
+        QTest::newRow("Windows ignores the letter case of an account") << "Ivanov" << "ivanov" << "ivanov" << false;
+        QTest::newRow("another pupil's account claimed") << "ivanov" << "petrov" << "⚠ petrov (в записи: ivanov)" << true;
+        QTest::newRow("no account claimed") << "" << "petrov" << "⚠ petrov (в записи: )" << true;
+    }
+    void theAccountIsTheFilesOwner()
+    {
+        QFETCH(QString, claimed);
+        QFETCH(QString, owner);
+        QFETCH(QString, cell);
+        QFETCH(bool, disputed);
+        JournalEntry entry = entryOf(sampleRecord(QStringLiteral("Иванов Петя"), QStringLiteral("Тест: спектры"), 1,
+                                                  schoolTime(kToday, 9, 10), {true, true}));
+        entry.record.account = claimed;
+        entry.owner = owner;
+        QCOMPARE(journalCell(entry, ColumnAccount), cell);
+        QCOMPARE(accountDisputed(entry), disputed);
+        QCOMPARE(accountDisputeText(entry).isEmpty(), !disputed);
+        QCOMPARE(journalCell(entry, ColumnPupil), QStringLiteral("Иванов Петя"));
+        // Sorted by the account shown, not by the claim.
+        QCOMPARE(journalSortKey(entry, ColumnAccount).toString(), foldedName(owner.isEmpty() ? claimed : owner));
+        const QList<QStringList> rows = readCsv(QString::fromUtf8(journalCsv({entry}).mid(3)), QStringLiteral(";"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1][ColumnAccount], cell);
     }
 };
 

@@ -2,6 +2,7 @@
 // or broken file refused, the times written with their UTC offset, file names that never collide,
 // and a pupil's typed name made into one safe folder name.
 
+#include "model/classjournal.h"
 #include "model/journalrecord.h"
 
 #include <QDir>
@@ -186,6 +187,27 @@ private slots:
         QVERIFY(!odd.contains(QLatin1Char('/')));
         QVERIFY(!odd.contains(QLatin1Char(':')));
         QVERIFY(odd.endsWith(QLatin1String(".json")));
+    }
+
+    // The part of a name nobody can guess: 64 bits, never the same twice in practice, and a record
+    // named with it is still known as one record across its versions ("-2" of an older move).
+    void unguessableNames()
+    {
+        QSet<QString> parts;
+        for (int i = 0; i < 1000; ++i) {
+            const QString part = unguessablePart();
+            QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{16}$")).match(part).hasMatch(), qPrintable(part));
+            parts.insert(part);
+        }
+        QCOMPARE(parts.size(), 1000);
+        const QString name = recordFileName(at(9, 5, 3), QStringLiteral("kab12-pc3"), 4711, 7, QStringLiteral("9f3c0a61d2b84e57"));
+        QCOMPARE(name, QStringLiteral("20261213-090505-000_kab12-pc3_4711_7_9f3c0a61d2b84e57.json"));
+        QCOMPARE(recordId(name), QStringLiteral("20261213-090505-000_kab12-pc3_4711_7_9f3c0a61d2b84e57"));
+        QCOMPARE(recordId(QStringLiteral("20261213-090505-000_kab12-pc3_4711_7_9f3c0a61d2b84e57-2.json")),
+                 QStringLiteral("20261213-090505-000_kab12-pc3_4711_7_9f3c0a61d2b84e57"));
+        // Names written before the part existed keep their identity.
+        QCOMPARE(recordId(QStringLiteral("20261213-090505-000_kab12-pc3_4711_7-3.json")),
+                 QStringLiteral("20261213-090505-000_kab12-pc3_4711_7"));
     }
 
     void safeFolderName_data()

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace lucheved;
@@ -436,6 +438,44 @@ private slots:
         // A restart is only offered, never forced.
         QVERIFY(platform.startsAnew.isEmpty());
         Platform::setQuitting(false);
+    }
+
+    // A scale set for every account of the computer is the school's: the keys say so and keep
+    // nothing in the account's own file, which could not override it anyway.
+    void aScaleForEveryAccountStands_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("plus") << 1;
+        QTest::newRow("minus") << -1;
+        QTest::newRow("back to fit") << 0;
+    }
+    void aScaleForEveryAccountStands()
+    {
+        QFETCH(int, direction);
+        QTemporaryDir system;
+        QVERIFY(system.isValid());
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::SystemScope, system.path());
+        const auto restore = qScopeGuard([] {
+            for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+                QSettings::setPath(format, QSettings::SystemScope, QStringLiteral("/etc/xdg"));
+        });
+        QSettings(QSettings::SystemScope, QCoreApplication::organizationName(), QCoreApplication::applicationName())
+            .setValue(QStringLiteral("view/scale"), QStringLiteral("100"));
+        ScriptedPlatform &platform = freshProgram();
+        WindowRegistry::get().show(QStringLiteral("Form3"));
+        auto *menu = qobject_cast<FormWindow *>(WindowRegistry::get().instance(QStringLiteral("Form3")));
+        QVERIFY(menu);
+        platform.confirmAnswers = {true};
+        changeScale(menu, direction);
+        auto *notice = menu->findChild<QLabel *>(QStringLiteral("journalNotice"));
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->toolTip(), QStringLiteral("Масштаб задан для всех учётных записей"));
+        QVERIFY(platform.confirmsSeen.isEmpty());
+        QVERIFY(platform.startsAnew.isEmpty());
+        QSettings own;
+        own.setFallbacksEnabled(false);   // the account's own file alone, not the one behind it
+        QVERIFY(!own.contains(QStringLiteral("view/scale")));
     }
 
     // A choice the settings file could not keep would not be there at the next start: the menu

@@ -1,6 +1,7 @@
 // Settings for every account of a computer: a teacher (or the school's administrator) puts the
 // journal folder and the master code into /etc/xdg/Lucheved/Lucheved.conf once, and every pupil's
-// account reads them; a file in the account's own ~/.config/Lucheved/Lucheved.conf still wins.
+// account reads them; a key there cannot be overridden by the account's own
+// ~/.config/Lucheved/Lucheved.conf, which decides only the keys the school left out.
 // The system folders come from XDG_CONFIG_DIRS (default /etc/xdg), the account's from
 // XDG_CONFIG_HOME. QSettings fixes the account's folder at its first use, so this program points
 // both at folders of its own before anything reads a setting.
@@ -83,12 +84,19 @@ private slots:
         QTest::newRow("the first system folder wins over a later one")
             << kClassFile << QByteArray("[journal]\nfolder=/srv/other\n[problemSets]\nmasterCode=3\n")
             << QByteArray() << 5 << classFolder;
-        QTest::newRow("the account's own file overrides both keys")
+        QTest::newRow("the account's own file cannot override either key")
             << QByteArray() << kClassFile
+            << QByteArray("[journal]\nfolder=/home/pupil/marks\n[problemSets]\nmasterCode=7\n") << 5 << classFolder;
+        QTest::newRow("the account's own file cannot override the first system folder")
+            << kClassFile << QByteArray()
+            << QByteArray("[journal]\nfolder=/home/pupil/marks\n[problemSets]\nmasterCode=7\n") << 5 << classFolder;
+        QTest::newRow("a key the system file leaves out comes from the account's own file")
+            << QByteArray() << QByteArray("[journal]\nfolder=/mnt/klass/journal\n") << QByteArray("[problemSets]\nmasterCode=7\n")
+            << 7 << classFolder;
+        QTest::newRow("the account's own file alone")
+            << QByteArray() << QByteArray()
             << QByteArray("[journal]\nfolder=/home/pupil/marks\n[problemSets]\nmasterCode=7\n") << 7
             << QStringLiteral("/home/pupil/marks");
-        QTest::newRow("the account's file sets one key, the other comes from the system file")
-            << QByteArray() << kClassFile << QByteArray("[problemSets]\nmasterCode=7\n") << 7 << classFolder;
         QTest::newRow("a file saved by a Windows editor: line ends and blanks")
             << QByteArray() << QByteArray("[journal]\r\nfolder = /mnt/klass/journal \r\n\r\n[problemSets]\r\nmasterCode = 5\r\n")
             << QByteArray() << 5 << classFolder;
@@ -126,6 +134,27 @@ private slots:
         QTest::newRow("not the default") << QByteArray() << QStringLiteral("9") << false;
         QTest::newRow("not a plain code in the account's own file")
             << QByteArray("[problemSets]\nmasterCode=1\n") << QStringLiteral("1") << false;
+        QTest::newRow("not a hash of the pupil's own code in the account's own file")
+            << QByteArray("[problemSets]\nmasterCodeHash=\"" + hashMasterCode(QStringLiteral("мой-код")) + "\"\n")
+            << QStringLiteral("мой-код") << false;
+        QTest::newRow("its code still, beside a pupil's own hash")
+            << QByteArray("[problemSets]\nmasterCodeHash=\"" + hashMasterCode(QStringLiteral("мой-код")) + "\"\n")
+            << QStringLiteral("Луч-2026") << true;
+    }
+
+    // A plain code for every account (an old set-up) decides too: a hash in the account's own file,
+    // which a pupil can make with --set-master-code in a second, does not replace it.
+    void aPlainCodeForEveryAccountBeatsAnAccountsHash()
+    {
+        putSettingsFile(systemFolderA(), QByteArray());
+        putSettingsFile(systemFolderB(), kClassFile);
+        putSettingsFile(accountConfigFolder(),
+                        "[problemSets]\nmasterCodeHash=\"" + hashMasterCode(QStringLiteral("мой-код")) + "\"\n");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(masterCodeStatus(), MasterCodeStatus::Plain);
+        QVERIFY(!opensWithTeachersCode(QStringLiteral("мой-код")));
+        QVERIFY(opensWithTeachersCode(QStringLiteral("5")));
     }
     void theHashForEveryAccountDecides()
     {
@@ -143,8 +172,8 @@ private slots:
         QCOMPARE(opensWithTeachersCode(answer), opens);
     }
 
-    // Each pupil's own numbers, switched on for every account of the computer in its one file; an
-    // account's own file may still say otherwise, as for every key.
+    // Each pupil's own numbers, switched on (or off) for every account of the computer in its one
+    // file; an account's own file decides only where the school's says nothing.
     void ownNumbersForEveryAccount_data()
     {
         QTest::addColumn<QByteArray>("systemFile");
@@ -154,8 +183,10 @@ private slots:
         QTest::newRow("on for every account") << QByteArray("[problemSets]\nownNumbers=true\n") << QByteArray() << true;
         QTest::newRow("on beside the journal folder and the code")
             << QByteArray(kClassFile + "ownNumbers=true\n") << QByteArray() << true;
-        QTest::newRow("the account's own file turns it off")
-            << QByteArray("[problemSets]\nownNumbers=true\n") << QByteArray("[problemSets]\nownNumbers=false\n") << false;
+        QTest::newRow("the account's own file cannot turn it off")
+            << QByteArray("[problemSets]\nownNumbers=true\n") << QByteArray("[problemSets]\nownNumbers=false\n") << true;
+        QTest::newRow("the account's own file cannot turn it on when the school turned it off")
+            << QByteArray("[problemSets]\nownNumbers=false\n") << QByteArray("[problemSets]\nownNumbers=true\n") << false;
         QTest::newRow("on in the account's own file only")
             << QByteArray() << QByteArray("[problemSets]\nownNumbers=true\n") << true;
     }

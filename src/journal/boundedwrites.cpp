@@ -2,11 +2,11 @@
 #include "journal/journalparts.h"
 
 #include "model/journalfolder.h"
+#include "model/managedsettings.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QSet>
-#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -248,7 +248,7 @@ Saved saveNewFileBounded(const QString &subfolder, const QString &baseName, cons
 int writeBoundMs()
 {
     bool ok = false;
-    const double seconds = QSettings().value(QStringLiteral("journal/timeoutSeconds")).toDouble(&ok);
+    const double seconds = settingValue(QStringLiteral("journal/timeoutSeconds")).toDouble(&ok);
     return ok && seconds > 0 && seconds <= 600 ? int(seconds * 1000) : 3000;
 }
 

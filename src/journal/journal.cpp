@@ -84,7 +84,13 @@ bool writeWhole(const QString &path, const QByteArray &bytes, const std::functio
 {
     QFile file(path);
     // Unbuffered: every write reaches the system at once, and its error is this write's error.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+    // Written by its owner alone and read by the others the folder lets read: in an open class
+    // folder the class, in a hand-in folder (a default ACL) the teacher only. Writable by the
+    // group, a file in a hand-in folder would be open to every pupil who learnt its name.
+    constexpr QFileDevice::Permissions kReadable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ReadUser | QFileDevice::WriteUser
+                                                   | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, kReadable)) {
         const bool noRoom = os::lastErrorWasNoRoom();
         failed(path, file.errorString(), noRoom);
         return false;
@@ -271,7 +277,7 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, const std::fu
 
 QString newRecordFileName(const QDateTime &time)
 {
-    return recordFileName(time, computerName(), QCoreApplication::applicationPid(), ++g_counter);
+    return recordFileName(time, computerName(), QCoreApplication::applicationPid(), ++g_counter, unguessablePart());
 }
 
 namespace {

@@ -23,12 +23,15 @@ QVariant JournalTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_entries.size())
         return {};
-    const JournalRecord &record = m_entries.at(index.row()).record;
+    const JournalEntry &entry = m_entries.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return journalCell(record, index.column());
+        return journalCell(entry, index.column());
     case kSortRole:
-        return journalSortKey(record, index.column());
+        return journalSortKey(entry, index.column());
+    case Qt::ToolTipRole:
+        // A record that names another account than its file's owner: the teacher reads why.
+        return index.column() == ColumnAccount && accountDisputed(entry) ? QVariant(accountDisputeText(entry)) : QVariant();
     case Qt::TextAlignmentRole:
         switch (index.column()) {
         case ColumnVariant:

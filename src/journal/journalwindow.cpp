@@ -359,7 +359,8 @@ void JournalWindow::openItems(const QModelIndex &index)
     const int row = m_sorted->mapToSource(index).row();
     if (row < 0 || row >= m_model->entries().size())
         return;
-    const JournalRecord &record = m_model->entries().at(row).record;
+    const JournalEntry &entry = m_model->entries().at(row);
+    const JournalRecord &record = entry.record;
 
     auto *dialog = new QDialog(this);
     dialog->setObjectName(QStringLiteral("JournalItems"));
@@ -374,7 +375,10 @@ void JournalWindow::openItems(const QModelIndex &index)
         about << QStringLiteral("оценка %1").arg(*record.mark);
     if (record.errors)
         about << QStringLiteral("ошибок %1").arg(*record.errors);
-    auto *heading = new QLabel(pupil + QStringLiteral(", ") + record.work + QStringLiteral("\n") + about.join(QStringLiteral(", ")), dialog);
+    QString headingText = pupil + QStringLiteral(", ") + record.work + QStringLiteral("\n") + about.join(QStringLiteral(", "));
+    if (accountDisputed(entry))
+        headingText += QStringLiteral("\n⚠ ") + accountDisputeText(entry);
+    auto *heading = new QLabel(headingText, dialog);
     heading->setObjectName(QStringLiteral("itemsHeading"));
     layout->addWidget(heading);
 

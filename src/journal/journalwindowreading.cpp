@@ -8,6 +8,7 @@
 #include "journal/journalwindow.h"
 #include "journal/journal.h"
 #include "model/journalfolder.h"
+#include "services/os.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,12 +111,16 @@ void JournalWindow::reload()
     reading->window = this;
     m_reading = reading;
     std::thread([reading, folder = m_folder, hook = readHook()] {
-        JournalContents contents = loadJournal(folder, [&](int read) {
-            if (hook)
-                hook();
-            reading->count = read;
-            return !reading->cancelled;
-        });
+        // The account of each record is its file's owner, as the file system says.
+        JournalContents contents = loadJournal(
+            folder,
+            [&](int read) {
+                if (hook)
+                    hook();
+                reading->count = read;
+                return !reading->cancelled;
+            },
+            os::fileOwner);
         {
             const std::lock_guard<std::mutex> lock(reading->mutex);
             reading->contents = std::move(contents);

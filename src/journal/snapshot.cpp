@@ -81,7 +81,9 @@ journal::Saved saveSnapshot(RecordingWindow &window, std::function<void(const jo
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     const QString work = windowWork(window.recordedWidget()->objectName());
-    const QString baseName = pictureBaseName(work.isEmpty() ? programDisplayName() : work, now);
+    // The readable name for the teacher, then a part no other pupil can guess (see unguessablePart).
+    const QString baseName = pictureBaseName(work.isEmpty() ? programDisplayName() : work, now) + QLatin1Char('_')
+                             + unguessablePart();
     return journal::saveNewFileBounded(safeFolderName(pupil), baseName, QStringLiteral("png"), bytes, std::move(late));
 }
 

@@ -2,16 +2,28 @@
 
 #include "problemattempt.h"
 
+#include "model/managedsettings.h"
+
 #include <QSettings>
 
 #include <cmath>
 
 namespace lucheved {
 
+namespace {
+
+// The hash and the plain code are one decision: a school that set either for every account has
+// decided the code, and the account's own file holds neither.
+std::unique_ptr<QSettings> codeSettings()
+{
+    return settingsDeciding({QLatin1String(kMasterCodeHashKey), QLatin1String(kMasterCodeKey)});
+}
+
+} // namespace
+
 int masterCode()
 {
-    const QSettings settings;
-    const QVariant stored = settings.value(QLatin1String(kMasterCodeKey));
+    const QVariant stored = codeSettings()->value(QLatin1String(kMasterCodeKey));
     bool ok = false;
     const int code = stored.toInt(&ok);
     return ok ? code : kDefaultMasterCode;
@@ -19,7 +31,8 @@ int masterCode()
 
 StoredMasterCode storedMasterCode()
 {
-    const QSettings settings;
+    const std::unique_ptr<QSettings> decided = codeSettings();
+    const QSettings &settings = *decided;
     StoredMasterCode stored;
     const QString hashKey = QLatin1String(kMasterCodeHashKey);
     if (settings.contains(hashKey)) {

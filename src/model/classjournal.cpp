@@ -15,7 +15,8 @@
 
 namespace lucheved {
 
-JournalContents loadJournal(const QString &folder, const std::function<bool(int)> &onFile)
+JournalContents loadJournal(const QString &folder, const std::function<bool(int)> &onFile,
+                            const std::function<QString(const QString &)> &ownerOf)
 {
     JournalContents contents;
     if (folder.isEmpty())
@@ -65,6 +66,8 @@ JournalContents loadJournal(const QString &folder, const std::function<bool(int)
         entry.foldedPupil = foldedName(record->pupil);
         entry.record = std::move(*record);
         entry.fileName = name;
+        if (ownerOf)
+            entry.owner = ownerOf(info.filePath());
         contents.entries.append(std::move(entry));
     }
     // One record, one row: of two versions of a record the one finished last stands.
@@ -93,8 +96,9 @@ QString recordId(const QString &fileName)
     QString id = fileName;
     if (id.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
         id.chop(5);
-    // A record's own name ends in "_<counter>"; "-<k>" after it marks a second version.
-    static const QRegularExpression copySuffix(QStringLiteral("(_\\d+)-\\d+$"));
+    // A record's own name ends in "_<counter>" or "_<unguessable part>"; "-<k>" after it marks a
+    // second version.
+    static const QRegularExpression copySuffix(QStringLiteral("(_[0-9A-Za-z]+)-\\d+$"));
     id.replace(copySuffix, QStringLiteral("\\1"));
     return id;
 }
@@ -282,6 +286,41 @@ QString journalCell(const JournalRecord &record, int column)
     }
 }
 
+QString entryAccount(const JournalEntry &entry)
+{
+    return entry.owner.isEmpty() ? entry.record.account : entry.owner;
+}
+
+bool accountDisputed(const JournalEntry &entry)
+{
+    // Account names are compared as the systems compare them: Windows ignores their case.
+    return !entry.owner.isEmpty() && entry.owner.compare(entry.record.account, Qt::CaseInsensitive) != 0;
+}
+
+QString accountDisputeText(const JournalEntry &entry)
+{
+    if (!accountDisputed(entry))
+        return QString();
+    return QStringLiteral("Файл записан учётной записью «%1», а в записи указана учётная запись «%2».")
+        .arg(entry.owner, entry.record.account);
+}
+
+QString journalCell(const JournalEntry &entry, int column)
+{
+    if (column != ColumnAccount)
+        return journalCell(entry.record, column);
+    if (!accountDisputed(entry))
+        return entryAccount(entry);
+    return QStringLiteral("⚠ %1 (в записи: %2)").arg(entry.owner, entry.record.account);
+}
+
+QVariant journalSortKey(const JournalEntry &entry, int column)
+{
+    if (column == ColumnAccount)
+        return foldedName(entryAccount(entry));
+    return journalSortKey(entry.record, column);
+}
+
 QVariant journalSortKey(const JournalRecord &record, int column)
 {
     switch (column) {
@@ -373,7 +412,7 @@ QByteArray journalCsv(const QList<JournalEntry> &entries, LineEnding ending)
     for (const JournalEntry &entry : entries) {
         fields.clear();
         for (int c = 0; c < JournalColumnCount; ++c)
-            fields << csvField(journalCell(entry.record, c));
+            fields << csvField(journalCell(entry, c));
         text += fields.join(QLatin1Char(';')) + newline;
     }
     // The byte-order mark tells a spreadsheet the file is UTF-8.

@@ -25,7 +25,17 @@ struct JournalEntry {
     JournalRecord record;
     QString fileName;
     QString foldedPupil; // the pupil's name for searching (see foldedName)
+    QString owner;       // the account that owns the file, as the file system says; "" when unknown
 };
+
+// The account a record is shown under: the file's owner, which no pupil can forge; the account the
+// record names when the owner is unknown.
+QString entryAccount(const JournalEntry &entry);
+// Whether the record names another account than the one that owns its file (a forged claim, or a
+// file copied from another pupil's).
+bool accountDisputed(const JournalEntry &entry);
+// The note for the teacher on a disputed record: who wrote the file, and whom it names.
+QString accountDisputeText(const JournalEntry &entry);
 
 // Whether the journal folder itself could be read.
 enum class FolderState { Read, Missing, Unreadable };
@@ -55,8 +65,10 @@ inline constexpr qint64 kLargestRecordBytes = 1024 * 1024;
 // A missing or unreadable folder gives nothing and says so in `state`. Two versions of one record
 // (see recordId) give one entry: the one finished last.
 // onFile, when given, runs after each file with the count read so far, on the reading thread;
-// false from it stops the reading (the view was closed).
-JournalContents loadJournal(const QString &folder, const std::function<bool(int)> &onFile = {});
+// false from it stops the reading (the view was closed). ownerOf, when given, names the account
+// that owns a record's file (see JournalEntry::owner).
+JournalContents loadJournal(const QString &folder, const std::function<bool(int)> &onFile = {},
+                            const std::function<QString(const QString &)> &ownerOf = {});
 
 // A name folded for searching: lower case, "ё" read as "е", blanks squeezed.
 QString foldedName(const QString &name);
@@ -105,9 +117,13 @@ enum JournalColumn { ColumnDate, ColumnTime, ColumnComputer, ColumnAccount, Colu
 QString journalHeader(int column);
 // The text of a cell as the teacher reads it ("13.12.2026", "09:05", "4", "" for no mark).
 QString journalCell(const JournalRecord &record, int column);
+// The same for a record read from its file: the account column shows the file's owner, marked
+// "⚠ … (в записи: …)" when the record names another account.
+QString journalCell(const JournalEntry &entry, int column);
 // What a column sorts by: numbers as numbers, the date with its time, texts folded; a missing
 // number sorts before every number.
 QVariant journalSortKey(const JournalRecord &record, int column);
+QVariant journalSortKey(const JournalEntry &entry, int column);
 
 // The items of a record, one row of three texts each: number, answer, and "верно"/"неверно" or,
 // for a trial of lab 4, "n = 1,52; Δn = 0,04". An attempt with the pupil's own numbers has two

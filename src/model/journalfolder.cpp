@@ -1,7 +1,7 @@
 #include "model/journalfolder.h"
+#include "model/managedsettings.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace lucheved {
@@ -15,8 +15,7 @@ QString defaultJournalFolder()
 
 QString journalFolder()
 {
-    const QSettings settings;
-    const QString set = settings.value(QLatin1String(kJournalFolderKey)).toString().trimmed();
+    const QString set = settingValue(QLatin1String(kJournalFolderKey)).toString().trimmed();
     return set.isEmpty() ? defaultJournalFolder() : QDir::cleanPath(set);
 }
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -185,12 +186,24 @@ QString fileSafe(const QString &text)
 
 } // namespace
 
-QString recordFileName(const QDateTime &time, const QString &computer, qint64 processId, int counter)
+QString unguessablePart()
 {
-    return QStringLiteral("%1_%2_%3_%4.json")
-        .arg(time.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")), fileSafe(computer).isEmpty() ? QStringLiteral("pc") : fileSafe(computer))
-        .arg(processId)
-        .arg(counter);
+    // 64 bits from the system's own source of randomness (getrandom, or the system's generator on
+    // Windows): a pupil who knows the names and the minute cannot find a file by trying.
+    return QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+QString recordFileName(const QDateTime &time, const QString &computer, qint64 processId, int counter,
+                       const QString &unguessable)
+{
+    QString name = QStringLiteral("%1_%2_%3_%4")
+                       .arg(time.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
+                            fileSafe(computer).isEmpty() ? QStringLiteral("pc") : fileSafe(computer))
+                       .arg(processId)
+                       .arg(counter);
+    if (!unguessable.isEmpty())
+        name += QLatin1Char('_') + unguessable;
+    return name + QStringLiteral(".json");
 }
 
 QString safeFolderName(const QString &typed)

@@ -59,10 +59,17 @@ QByteArray recordBytes(const JournalRecord &record);
 // when asked; this always writes the offset.
 QString isoWithOffset(const QDateTime &time);
 
-// A file name no other computer or process can produce: date-time, computer, process id and a
-// per-process counter, e.g. "20261213-090500-123_kab12-pc3_4711_7.json". The computer name is
-// reduced to safe characters.
-QString recordFileName(const QDateTime &time, const QString &computer, qint64 processId, int counter);
+// 16 hexadecimal digits of 64 random bits from the system's source of randomness, for a part of a
+// file name in the journal folder nobody can guess: in a hand-in folder a pupil who cannot list
+// the folder cannot open, change or remove another pupil's file without its name.
+QString unguessablePart();
+
+// A file name no other computer or process can produce: date-time, computer, process id, a
+// per-process counter and, given one, the unguessable part, e.g.
+// "20261213-090500-123_kab12-pc3_4711_7_9f3c0a61d2b84e57.json". The readable part is the teacher's;
+// the computer name is reduced to safe characters.
+QString recordFileName(const QDateTime &time, const QString &computer, qint64 processId, int counter,
+                       const QString &unguessable = QString());
 
 // A name a pupil typed, made safe to be one folder name inside the journal folder: separators,
 // control characters and characters a file system refuses become "_", no leading dot, no "..",

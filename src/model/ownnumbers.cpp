@@ -1,10 +1,10 @@
 #include "ownnumbers.h"
 
+#include "model/managedsettings.h"
 #include "problembanks.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -111,8 +111,7 @@ bool partMatches(const QString &typed, const KeyPart &part)
 
 bool ownNumbersOn()
 {
-    const QSettings settings;
-    const QString value = settings.value(QLatin1String(kOwnNumbersKey)).toString().trimmed().toLower();
+    const QString value = settingValue(QLatin1String(kOwnNumbersKey)).toString().trimmed().toLower();
     return value == QLatin1String("true") || value == QLatin1String("1") || value == QLatin1String("yes")
         || value == QLatin1String("on");
 }

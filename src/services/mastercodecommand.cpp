@@ -1,6 +1,7 @@
 #include "mastercodecommand.h"
 
 #include "model/accesslock.h"
+#include "model/managedsettings.h"
 #include "services/mastercode.h"
 #include "services/secretinput.h"
 
@@ -85,6 +86,14 @@ int setMasterCodeCommand(const QString &settingsFile, int in, int out)
     // On Windows the settings are the registry's: the machine's part is written by an
     // administrator, the account's own by the account.
     const bool registry = target.contains(QLatin1String("HKEY_"));
+    // The school's code for every account decides; one of this account's own would be ignored.
+    if (!system && (setForEveryAccount(QLatin1String(kMasterCodeHashKey)) || setForEveryAccount(QLatin1String(kMasterCodeKey)))) {
+        say(out, QStringLiteral("Код учителя задан для всех учётных записей компьютера (%1): код этой учётной записи "
+                                "не действовал бы. ")
+                         .arg(QDir::toNativeSeparators(systemSettingsFile()))
+                     + unchanged);
+        return 1;
+    }
     if (registry ? system && !os::isAdministrator() : !mayWrite(target)) {
         say(out, noRightText(target, system) + unchanged);
         return 1;

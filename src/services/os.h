@@ -45,8 +45,14 @@ void writeLine(int out, const QString &text);
 
 // A folder just made inside the class's journal folder `root` gets what root gives its group: the
 // group, the group's rights, setgid and sticky, whatever the umask; under a default ACL it keeps
-// what the ACL gives. Where folders inherit their rights (NTFS) nothing is to be done.
+// the rights the ACL gives and gets root's setgid and sticky bits. Where folders inherit their
+// rights (NTFS) nothing is to be done.
 void shareFolderLikeRoot(const QString &folder, const QString &root);
+
+// The account that owns a file, as the file system reports it (on Windows the owner's account
+// name without its domain); "" when it does not say (a share that maps every file to one user
+// reports that user).
+QString fileOwner(const QString &path);
 
 // Forces what was written to an open file onto its disk; false when the system reports a failure
 // (a network share reports a full disk or a quota only here).

@@ -205,12 +205,35 @@ void shareFolderLikeRoot(const QString &folder, const QString &root)
     if (made.st_gid != rootStat.st_gid && chown(path.constData(), uid_t(-1), rootStat.st_gid) != 0) {
         // Fails unless we are in that group: harmless, the folder keeps our own group.
     }
-    if (hasDefaultAcl(QFileInfo(folder).absolutePath()))
+    if (hasDefaultAcl(QFileInfo(folder).absolutePath())) {
+        // The ACL decides the rights; the group bits are its mask and stay. Setgid and sticky
+        // are no rights and no ACL hands them down: without sticky any pupil with write access
+        // could remove or rename another's file or folder in it.
+        const mode_t wanted = (made.st_mode & 07777) | (rootStat.st_mode & (S_ISGID | S_ISVTX));
+        if (wanted != (made.st_mode & 07777))
+            (void)chmod(path.constData(), wanted);
         return;
+    }
     const mode_t groupBits = S_IRWXG | S_ISGID | S_ISVTX;
     const mode_t wanted = (made.st_mode & 07777 & ~groupBits) | (rootStat.st_mode & groupBits);
     if (wanted != (made.st_mode & 07777))
         (void)chmod(path.constData(), wanted);
+}
+
+QString fileOwner(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString();
+    // The name the account database gives, else the number (an account of another computer).
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(size > 0 ? int(size) : 16384, '\0');
+    passwd entry {};
+    passwd *found = nullptr;
+    if (getpwuid_r(info.st_uid, &entry, buffer.data(), size_t(buffer.size()), &found) == 0 && found && found->pw_name
+        && *found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(info.st_uid);
 }
 
 bool syncToDisk(QFile &file)

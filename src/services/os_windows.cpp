@@ -19,6 +19,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <aclapi.h>
+
 namespace lucheved::os {
 
 namespace {
@@ -254,6 +256,27 @@ bool sameFile(const QString &a, const QString &b)
         return false;
     return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh
            && first.nFileIndexLow == second.nFileIndexLow;
+}
+
+QString fileOwner(const QString &path)
+{
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    if (GetNamedSecurityInfoW(native.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                              nullptr, &descriptor)
+        != ERROR_SUCCESS)
+        return QString();
+    wchar_t name[257] = {};
+    wchar_t domain[257] = {};
+    DWORD nameSize = DWORD(std::size(name));
+    DWORD domainSize = DWORD(std::size(domain));
+    SID_NAME_USE use {};
+    QString account;
+    if (owner && LookupAccountSidW(nullptr, owner, name, &nameSize, domain, &domainSize, &use))
+        account = QString::fromWCharArray(name);
+    LocalFree(descriptor);
+    return account;
 }
 
 namespace {

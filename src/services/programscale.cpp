@@ -1,5 +1,7 @@
 #include "programscale.h"
 
+#include "model/managedsettings.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,7 +40,7 @@ QString percentText(int percent)
 
 ScaleChoice scaleSetting()
 {
-    const QVariant value = QSettings().value(kKey);
+    const QVariant value = settingValue(kKey);
     if (!value.isValid())
         return ScaleChoice{};
     const QString text = value.toString();
@@ -47,6 +49,11 @@ ScaleChoice scaleSetting()
         qWarning("%s", qPrintable(QStringLiteral("view/scale=") + text
                                   + QStringLiteral(" — не масштаб (fit или от 100 до 300 с шагом 25): окна по размеру экрана.")));
     return choice.value_or(ScaleChoice{});
+}
+
+bool scaleSetForEveryAccount()
+{
+    return setForEveryAccount(kKey);
 }
 
 bool setScaleSetting(const ScaleChoice &choice)
@@ -87,7 +94,7 @@ int fitScaleForScreen(const QScreen *screen)
 
 void applyProgramScale(const std::optional<ScaleChoice> &commandLine, bool boundByScreen)
 {
-    const bool settingStored = QSettings().contains(kKey);
+    const bool settingStored = settingPresent(kKey);
     const ScaleChoice choice = commandLine ? *commandLine : scaleSetting();
     s_started = choice;
     s_note.clear();

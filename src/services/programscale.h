@@ -23,6 +23,9 @@ namespace lucheved {
 // The setting as stored: "fit", a step, or nothing (none stored: fit). Anything that is no scale
 // reads as fit, with a warning in the log.
 ScaleChoice scaleSetting();
+// Whether the settings for every account of the computer set the scale: the account's own choice
+// would change nothing.
+bool scaleSetForEveryAccount();
 // Keeps a choice in the account's settings; false when the settings file could not be written (a
 // file or folder this account may not write), so nothing is kept for the next start.
 bool setScaleSetting(const ScaleChoice &choice);

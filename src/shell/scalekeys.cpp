@@ -45,6 +45,11 @@ QString percentText(int percent)
 
 void changeScale(FormWindow *menu, int direction)
 {
+    // The school's choice for every account stands; a key here would only seem to change it.
+    if (scaleSetForEveryAccount()) {
+        menu->showNotice(QStringLiteral("Масштаб задан для всех учётных записей"));
+        return;
+    }
     // Only steps whose windows fit the screen the menu is on.
     const int largest = fitScaleForScreen(menu->screen());
     const QVariant keyed = menu->property(kKeyedStep);
