@@ -11,10 +11,6 @@
 #include "drawing/drawingsurface.h"
 #include "research/researchwindow.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QList>
-#include <QPair>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -64,7 +60,6 @@ void BenchResearch::initTestCase()
     QTest::qWait(50);
     QCOMPARE(w->runningLoops(), 0);
     w->gratingPeriod = 0.01;
-    w->frameDelay = 0.8;
 }
 
 void BenchResearch::cleanupTestCase()

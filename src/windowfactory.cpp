@@ -11,38 +11,39 @@
 #include "research/researchwindow.h"
 #include "spectra/spectrawindow.h"
 #include "shell/windowregistry.h"
+#include "model/windownames.h"
 
 namespace lucheved {
 
 QWidget *createWindow(const QString &name)
 {
-    if (name == QLatin1String("Form1"))
+    if (name == windows::research)
         return new ResearchWindow;
-    if (name == QLatin1String("Form2"))
+    if (name == windows::instruction)
         return new InstructionWindow;
-    if (name == QLatin1String("Form3"))
+    if (name == windows::menu)
         return new MenuWindow;
-    if (name == QLatin1String("Form4"))
+    if (name == windows::waveOpticsProblems)
         return new ProblemSetWindow(name);
-    if (name == QLatin1String("Form5"))
+    if (name == windows::spectra)
         return new SpectraWindow;
-    if (name == QLatin1String("Form6"))
+    if (name == windows::calculator)
         return new CalculatorWindow;
-    if (name == QLatin1String("Form7"))
+    if (name == windows::description)
         return new DescriptionWindow;
-    if (name == QLatin1String("Form8"))
+    if (name == windows::pictureTest)
         return new PictureTestWindow;
-    if (name == QLatin1String("Form9"))
+    if (name == windows::lab6)
         return new WavelengthLabWindow;
-    if (name == QLatin1String("Form10"))
+    if (name == windows::lab4)
         return new RefractionLabWindow;
-    if (name == QLatin1String("Form11"))
+    if (name == windows::about)
         return new AboutWindow;
-    if (name == QLatin1String("Form12"))
+    if (name == windows::rainbow)
         return new RainbowWindow;
-    if (name == QLatin1String("Form13"))
+    if (name == windows::quantumPhysicsProblems)
         return new ProblemSetWindow(name);
-    if (name == QLatin1String("Form14"))
+    if (name == windows::refractionProblems)
         return new ProblemSetWindow(name);
     return nullptr;
 }

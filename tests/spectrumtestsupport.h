@@ -1,7 +1,7 @@
 #pragma once
 // Reading spectra back from a drawing surface: which columns of a row are black or lit.
 
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 #include "drawing/drawingsurface.h"
 
 #include <QList>

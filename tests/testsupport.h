@@ -3,11 +3,13 @@
 
 #include "shell/application.h"
 #include "journal/journalsheet.h"
+#include "journal/journalwindow.h"
 #include "services/mastercodecommand.h"
 #include "services/platform.h"
 #include "scriptedplatform.h"
 #include "shell/windowregistry.h"
 
+#include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTest>
@@ -53,6 +55,41 @@ inline bool setMasterCodeByCommand(const QString &code)
     if (input.write(typed) != typed.size() || !input.flush() || !input.seek(0))
         return false;
     return setMasterCodeCommand(QString(), input.handle(), output.handle()) == 0;
+}
+
+// The three ways a teacher opens the class journal: Ctrl+J in the menu, the program started with
+// --journal, and the call behind both.
+inline QStringList journalWays()
+{
+    return {QStringLiteral("Ctrl+J"), QStringLiteral("--journal"), QStringLiteral("openJournal")};
+}
+
+// Asks for the journal one of those ways; the code comes from the scripted answers. Where the way
+// tells whether the view opened, it must tell `opens`. A mismatch fails the test case: the caller
+// returns on QTest::currentTestFailed() and then checks the view itself.
+inline void openJournalBy(const QString &way, bool opens)
+{
+    if (way == QLatin1String("Ctrl+J")) {
+        QWidget *menu = window(QStringLiteral("Form3"));
+        WindowRegistry::get().show(QStringLiteral("Form3"));
+        menu->activateWindow();
+        QApplication::setActiveWindow(menu);
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QTest::keyClick(menu, Qt::Key_J, Qt::ControlModifier);
+    } else if (way == QLatin1String("--journal")) {
+        QCOMPARE(startJournalApplication(), opens);
+    } else {
+        QCOMPARE(openJournal(nullptr) != nullptr, opens);
+    }
+}
+
+// Closes and destroys the teacher's view, if one is open, so the next case opens it afresh.
+inline void closeJournal()
+{
+    if (JournalWindow *w = journalWindow()) {
+        w->close();
+        delete w;
+    }
 }
 
 } // namespace lucheved::test

@@ -1,6 +1,6 @@
 // Colours as numbers 0x00BBGGRR: conversions both ways for the colours the drawings use.
 
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The drawing surface every picture is drawn on: its coordinate mapping, its primitives and what
 // they leave in the pixels.
 
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 #include "drawing/drawingsurface.h"
 #include "model/scalemap.h"
 

@@ -11,7 +11,6 @@
 #include "model/journalfolder.h"
 #include "services/mastercode.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,14 +22,6 @@ namespace {
 
 const QString kCode = QStringLiteral("Кабинет-31");
 const QString kAsk = QStringLiteral("Журнал класса|Код учителя:");
-
-void closeJournal()
-{
-    if (JournalWindow *w = journalWindow()) {
-        w->close();
-        delete w;
-    }
-}
 
 QLabel *notice(QWidget *view)
 {
@@ -85,7 +76,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("opens");
-        for (const QString &way : {QStringLiteral("Ctrl+J"), QStringLiteral("--journal"), QStringLiteral("openJournal")}) {
+        for (const QString &way : journalWays()) {
             QTest::newRow(qPrintable(way + QStringLiteral(", the code"))) << way << kCode << true;
             QTest::newRow(qPrintable(way + QStringLiteral(", another letter case"))) << way << kCode.toLower() << false;
             QTest::newRow(qPrintable(way + QStringLiteral(", the default 9"))) << way << QStringLiteral("9") << false;
@@ -100,18 +91,9 @@ private slots:
         QVERIFY(setMasterCodeByCommand(kCode));
         QCOMPARE(masterCodeStatus(), MasterCodeStatus::Hashed);
         m_platform->answers << answer;
-        if (way == QLatin1String("Ctrl+J")) {
-            QWidget *menu = window(QStringLiteral("Form3"));
-            WindowRegistry::get().show(QStringLiteral("Form3"));
-            menu->activateWindow();
-            QApplication::setActiveWindow(menu);
-            QVERIFY(QTest::qWaitForWindowActive(menu));
-            QTest::keyClick(menu, Qt::Key_J, Qt::ControlModifier);
-        } else if (way == QLatin1String("--journal")) {
-            QCOMPARE(startJournalApplication(), opens);
-        } else {
-            QCOMPARE(openJournal(nullptr) != nullptr, opens);
-        }
+        openJournalBy(way, opens);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_platform->secretPromptsSeen, QStringList{kAsk});
         JournalWindow *view = journalWindow();
         QCOMPARE(view != nullptr && view->isVisible(), opens);

@@ -43,14 +43,6 @@ namespace {
 const QDate kToday(2026, 12, 14);
 const QString kWaves = QStringLiteral("Задачи: волновая оптика");
 
-void closeJournal()
-{
-    if (JournalWindow *w = journalWindow()) {
-        w->close();
-        delete w;
-    }
-}
-
 // Types a text key by key, as a keyboard with Russian letters does (QTest::keyClicks takes Latin letters only).
 void typeText(QWidget *w, const QString &text)
 {
@@ -136,8 +128,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("opens");
-        const QStringList ways = {QStringLiteral("Ctrl+J"), QStringLiteral("--journal"), QStringLiteral("openJournal")};
-        for (const QString &way : ways) {
+        for (const QString &way : journalWays()) {
             QTest::newRow(qPrintable(way + QStringLiteral(", right code"))) << way << QStringLiteral("5") << true;
             QTest::newRow(qPrintable(way + QStringLiteral(", wrong code"))) << way << QStringLiteral("4") << false;
             QTest::newRow(qPrintable(way + QStringLiteral(", Cancel"))) << way << QString() << false;
@@ -154,18 +145,9 @@ private slots:
         writeSmallClass();
         QSettings().setValue(QLatin1String(kMasterCodeKey), 5);
         m_platform->answers << answer;
-        if (way == QLatin1String("Ctrl+J")) {
-            QWidget *menu = window(QStringLiteral("Form3"));
-            WindowRegistry::get().show(QStringLiteral("Form3"));
-            menu->activateWindow();
-            QApplication::setActiveWindow(menu);
-            QVERIFY(QTest::qWaitForWindowActive(menu));
-            QTest::keyClick(menu, Qt::Key_J, Qt::ControlModifier);
-        } else if (way == QLatin1String("--journal")) {
-            QCOMPARE(startJournalApplication(), opens);
-        } else {
-            QCOMPARE(openJournal(nullptr) != nullptr, opens);
-        }
+        openJournalBy(way, opens);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_platform->secretPromptsSeen, QStringList{QStringLiteral("Журнал класса|Код учителя:")});
         QVERIFY(m_platform->promptsSeen.isEmpty()); // never an open prompt that shows the code
         JournalWindow *w = journalWindow();

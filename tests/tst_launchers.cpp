@@ -232,11 +232,11 @@ private slots:
     {
         openResearch();
         measure();
-        QCOMPARE(research->state().textLines[1], QStringLiteral(" жёлтый"));
+        const QString measurementText = research->state().textBuffer;
+        QCOMPARE(research->state().colourName, QStringLiteral(" жёлтый"));
         button("Form1", "Command12")->click();
-        QCOMPARE(research->state().textLines[1], QStringLiteral(" жёлтый"));
-        for (int i = 2; i <= 8; ++i)
-            QVERIFY(!research->state().textLines[size_t(i)].contains(QLatin1Char('.')));
+        QCOMPARE(research->state().colourName, QStringLiteral(" жёлтый"));
+        QCOMPARE(research->state().textBuffer, measurementText);
     }
 
     // Pressed during a wait of the measurement construction, the instruction leaves the step's

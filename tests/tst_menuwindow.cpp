@@ -5,7 +5,7 @@
 
 #include "shell/menuwindow.h"
 #include "assets/pictures.h"
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 #include "drawing/drawingsurface.h"
 #include "model/numberformat.h"
 

@@ -7,7 +7,7 @@
 // desktop's dots per inch. LUCHEVED_TEST_SCREEN ("1280x1024@120") gives another, for the runs of
 // the ruler and the presses at 125 % and 225 % (tst_projector_125, tst_projector_225).
 
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 #include "drawing/drawingsurface.h"
 #include "model/viewscale.h"
 #include "services/programscale.h"

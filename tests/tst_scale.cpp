@@ -2,7 +2,7 @@
 // This test runs at 100 % and once more with the toolkit at 200 % (tst_scale_200): what a pupil
 // reads back from a drawing must be the same at both.
 
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 #include "drawing/drawingsurface.h"
 #include "model/viewscale.h"
 #include "services/programscale.h"

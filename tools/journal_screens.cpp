@@ -11,6 +11,7 @@
 #include "model/classjournal.h"
 #include "model/journalfolder.h"
 #include "model/ownnumbers.h"
+#include "model/windownames.h"
 #include "scriptedplatform.h"
 #include "simulatedclass.h"
 
@@ -28,19 +29,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "screenlocale.h"
+#include "screentool.h"
 
 using namespace lucheved;
 
 int main(int argc, char *argv[])
 {
-    useLocaleFromArguments(argc, argv);
-    const QString scaleArgument = takeScaleArgument(argc, argv);
-    QApplication app(argc, argv);
-    applyScaleArgument(scaleArgument);
+    const ScreenTool tool(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // the tool never touches a teacher's settings
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
-    QDir().mkpath(folder.path());
+    const QDir folder(tool.folder(QStringLiteral("screens")));
     describeProgram();
     applyLookAndFeel();
 
@@ -66,7 +63,7 @@ int main(int argc, char *argv[])
     own.started = QDateTime(today, QTime(11, 40));
     own.finished = QDateTime(today, QTime(11, 58));
     own.computer = QStringLiteral("kab12-pc7");
-    const auto drawn = drawVariant(QStringLiteral("Form4"), 1, own.pupil, today);
+    const auto drawn = drawVariant(windows::waveOpticsProblems, 1, own.pupil, today);
     for (int k = 1; k <= 6; ++k) {
         JournalItem item(k, k == 4 ? QStringLiteral("1.5") : drawn[k - 1].keyText, k != 4);
         item.numbers = drawn[k - 1].numbersForJournal();

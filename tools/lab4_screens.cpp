@@ -12,6 +12,7 @@
 #include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
 #include "model/refraction.h"
+#include "model/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +24,7 @@
 
 #include <cstdio>
 #include <memory>
-#include "screenlocale.h"
+#include "screentool.h"
 
 namespace {
 
@@ -42,14 +43,10 @@ void enter(QWidget *lab, const char *r, const char *a, const char *b)
 
 int main(int argc, char *argv[])
 {
-    useLocaleFromArguments(argc, argv);
-    const QString scaleArgument = takeScaleArgument(argc, argv);
-    QApplication app(argc, argv);
-    applyScaleArgument(scaleArgument);
+    const ScreenTool tool(argc, argv);
     // The checks it presses write journal records: into the test data folder, never a real journal.
     QStandardPaths::setTestModeEnabled(true);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
-    QDir().mkpath(folder.path());
+    const QDir folder(tool.folder(QStringLiteral("screens")));
     lucheved::applyLookAndFeel();
     auto &platform = static_cast<lucheved::ScriptedPlatform &>(
         lucheved::Platform::install(std::make_unique<lucheved::ScriptedPlatform>()));
@@ -62,8 +59,8 @@ int main(int argc, char *argv[])
             ++saved;
     };
 
-    registry.show(QStringLiteral("Form10"));
-    QWidget *lab = lucheved::window(QStringLiteral("Form10"));
+    registry.show(lucheved::windows::lab4);
+    QWidget *lab = lucheved::window(lucheved::windows::lab4);
     lab->findChild<QLabel *>(QStringLiteral("Label1"))->setText(lucheved::refraction::titleText());
     save(lab, "lab4-opened.png");
 

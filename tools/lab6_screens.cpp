@@ -9,6 +9,7 @@
 #include "services/platform.h"
 #include "shell/windowregistry.h"
 #include "scriptedplatform.h"
+#include "model/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,7 +22,7 @@
 
 #include <cstdio>
 #include <memory>
-#include "screenlocale.h"
+#include "screentool.h"
 
 namespace {
 
@@ -32,14 +33,10 @@ void click(QWidget *w, const char *name) { w->findChild<QAbstractButton *>(QStri
 
 int main(int argc, char *argv[])
 {
-    useLocaleFromArguments(argc, argv);
-    const QString scaleArgument = takeScaleArgument(argc, argv);
-    QApplication app(argc, argv);
-    applyScaleArgument(scaleArgument);
+    const ScreenTool tool(argc, argv);
     // The checks it presses write journal records: into the test data folder, never a real journal.
     QStandardPaths::setTestModeEnabled(true);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
-    QDir().mkpath(folder.path());
+    const QDir folder(tool.folder(QStringLiteral("screens")));
     lucheved::applyLookAndFeel();
     // Scripted prompts: the journal's "Ваше имя и класс" is answered, not left open on no screen.
     auto &platform = static_cast<lucheved::ScriptedPlatform &>(
@@ -54,8 +51,8 @@ int main(int argc, char *argv[])
             ++saved;
     };
 
-    registry.show(QStringLiteral("Form9"));
-    QWidget *lab = lucheved::window(QStringLiteral("Form9"));
+    registry.show(lucheved::windows::lab6);
+    QWidget *lab = lucheved::window(lucheved::windows::lab6);
     box(lab, "Text1")->setText(QStringLiteral("27.5"));
     box(lab, "Text4")->setText(QStringLiteral("0.55"));
     click(lab, "Command3");
@@ -82,10 +79,10 @@ int main(int argc, char *argv[])
     box(lab, "Text3")->setText(QStringLiteral("0.01"));
     box(lab, "Text6")->setText(QStringLiteral("2"));
     saveStrip("strip-001-2.png");
-    registry.hide(QStringLiteral("Form9"));
+    registry.hide(lucheved::windows::lab6);
 
-    registry.show(QStringLiteral("Form6"));
-    QWidget *calc = lucheved::window(QStringLiteral("Form6"));
+    registry.show(lucheved::windows::calculator);
+    QWidget *calc = lucheved::window(lucheved::windows::calculator);
     const char *ys[] = {"27.5", "30", "21"};
     for (int i = 0; i < 3; ++i) {
         box(calc, "Text1")->setText(QString::fromLatin1(ys[i]));

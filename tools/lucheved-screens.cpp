@@ -5,6 +5,7 @@
 
 #include "shell/application.h"
 #include "shell/windowregistry.h"
+#include "model/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,16 +16,12 @@
 #include <QWidget>
 
 #include <cstdio>
-#include "screenlocale.h"
+#include "screentool.h"
 
 int main(int argc, char *argv[])
 {
-    useLocaleFromArguments(argc, argv);
-    const QString scaleArgument = takeScaleArgument(argc, argv);
-    QApplication app(argc, argv);
-    applyScaleArgument(scaleArgument);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
-    QDir().mkpath(folder);
+    const ScreenTool tool(argc, argv);
+    const QString folder = tool.folder(QStringLiteral("screens"));
     lucheved::startApplication();
     auto &registry = lucheved::WindowRegistry::get();
     registry.setExitHandler([] {});
@@ -41,7 +38,7 @@ int main(int argc, char *argv[])
                 w->screen()->grabWindow(0).save(QDir(folder).filePath(QStringLiteral("screen-") + name + QStringLiteral(".png")));
             // The research window opens on a running construction: "Очистка рисунка" ends it, so
             // that the next window is not shown inside its loop for ever.
-            if (auto *clear = w->findChild<QAbstractButton *>(QStringLiteral("Command1")); clear && name == QLatin1String("Form1"))
+            if (auto *clear = w->findChild<QAbstractButton *>(QStringLiteral("Command1")); clear && name == lucheved::windows::research)
                 clear->click();
             registry.hide(name);
         });

@@ -8,6 +8,7 @@
 #include "scriptedplatform.h"
 #include "shell/windowregistry.h"
 #include "rainbow/rainbowwindow.h"
+#include "model/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +18,7 @@
 #include <QScrollBar>
 
 #include <memory>
-#include "screenlocale.h"
+#include "screentool.h"
 
 using namespace lucheved;
 
@@ -35,26 +36,22 @@ void answer(QWidget *test, int slide, const QString &ticks)
 
 int main(int argc, char **argv)
 {
-    useLocaleFromArguments(argc, argv);
-    const QString scaleArgument = takeScaleArgument(argc, argv);
-    QApplication app(argc, argv);
-    applyScaleArgument(scaleArgument);
+    const ScreenTool tool(argc, argv);
     // The checks it presses write journal records: into the test data folder, never a real journal.
     QStandardPaths::setTestModeEnabled(true);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(folder);
+    const QString folder = tool.folder(QStringLiteral("."));
     Platform::install(std::make_unique<ScriptedPlatform>());
     startApplication();
     auto &registry = WindowRegistry::get();
     registry.setExitHandler([] {});
-    QWidget *menu = registry.instance(QStringLiteral("Form3"));
+    QWidget *menu = registry.instance(windows::menu);
     const auto save = [&](QWidget *w, const char *name) {
         QApplication::processEvents();
         w->grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
     };
 
     menu->findChild<QAbstractButton *>(QStringLiteral("Command7"))->click();
-    QWidget *test = registry.instance(QStringLiteral("Form8"));
+    QWidget *test = registry.instance(windows::pictureTest);
     save(test, "picturetest-opened.png");
     answer(test, 3, QStringLiteral("123"));
     test->findChild<QCheckBox *>(QStringLiteral("Check2"))->setChecked(true); // the next answer begun
@@ -69,7 +66,7 @@ int main(int argc, char **argv)
     save(test, "picturetest-result.png");
 
     menu->findChild<QAbstractButton *>(QStringLiteral("Command8"))->click();
-    auto *rainbow = registry.instanceAs<RainbowWindow>(QStringLiteral("Form12"));
+    auto *rainbow = registry.instanceAs<RainbowWindow>(windows::rainbow);
     const char *buttons[] = {"Command1", "Command3"};
     const char *names[] = {"rainbow-1-seven-ticks.png", "rainbow-2-seven-ticks.png"};
     for (int i = 0; i < 2; ++i) {

@@ -11,6 +11,7 @@
 #include "shell/windowregistry.h"
 #include "model/ownnumbers.h"
 #include "model/problembanks.h"
+#include "model/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,16 +23,13 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include "screenlocale.h"
+#include "screentool.h"
 
 using namespace lucheved;
 
 int main(int argc, char **argv)
 {
-    useLocaleFromArguments(argc, argv);
-    const QString scaleArgument = takeScaleArgument(argc, argv);
-    QApplication app(argc, argv);
-    applyScaleArgument(scaleArgument);
+    const ScreenTool tool(argc, argv);
     // The checks it presses write journal records: into the test data folder, never a real journal.
     QStandardPaths::setTestModeEnabled(true);
     QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -50,15 +48,15 @@ int main(int argc, char **argv)
     auto &registry = WindowRegistry::get();
     registry.setExitHandler([] {});
 
-    struct Set { const char *form; const char *menuButton; const char *constants; const ProblemBank &bank; };
+    struct Set { QLatin1String form; const char *menuButton; const char *constants; const ProblemBank &bank; };
     const Set sets[] = {
-        {"Form4", "Command4", "Label4", waveOpticsBank()},
-        {"Form13", "Command9", "Label3", quantumPhysicsBank()},
-        {"Form14", "Command10", "Label3", refractionBank()},
+        {windows::waveOpticsProblems, "Command4", "Label4", waveOpticsBank()},
+        {windows::quantumPhysicsProblems, "Command9", "Label3", quantumPhysicsBank()},
+        {windows::refractionProblems, "Command10", "Label3", refractionBank()},
     };
-    QWidget *menu = registry.instance(QStringLiteral("Form3"));
+    QWidget *menu = registry.instance(windows::menu);
     for (const Set &set : sets) {
-        const QString form = QString::fromLatin1(set.form);
+        const QString form = set.form;
         platform.answers = {QStringLiteral("1"), QStringLiteral("вторник")}; // a wrong code, then today's name
         menu->findChild<QAbstractButton *>(QString::fromLatin1(set.menuButton))->click();
         QWidget *w = registry.instance(form);

@@ -9,16 +9,16 @@
 #include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
 #include "research/researchwindow.h"
+#include "model/windownames.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QList>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include "screenlocale.h"
+#include "screentool.h"
 
 #include <cstdio>
 
@@ -26,17 +26,13 @@ using namespace lucheved;
 
 int main(int argc, char **argv)
 {
-    useLocaleFromArguments(argc, argv);
-    const QString scaleArgument = takeScaleArgument(argc, argv);
-    QApplication app(argc, argv);
-    applyScaleArgument(scaleArgument);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(folder);
+    const ScreenTool tool(argc, argv);
+    const QString folder = tool.folder(QStringLiteral("."));
     startApplication();
     auto &registry = WindowRegistry::get();
-    registry.show(QStringLiteral("Form3"));
-    registry.instance(QStringLiteral("Form3"))->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-    auto *w = registry.instanceAs<ResearchWindow>(QStringLiteral("Form1"));
+    registry.show(windows::menu);
+    registry.instance(windows::menu)->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    auto *w = registry.instanceAs<ResearchWindow>(windows::research);
     auto *scroll = w->findChild<QScrollBar *>(QStringLiteral("HScroll1"));
     auto button = [w](const char *name) { return w->findChild<QPushButton *>(QString::fromLatin1(name)); };
     auto save = [w, folder](const char *name) {
@@ -97,5 +93,5 @@ int main(int argc, char **argv)
     at(300, [&] { save("research-cleared.png"); });
     at(100, [&] { registry.quit(); });
     runFrom(0);
-    return app.exec();
+    return QApplication::exec();
 }

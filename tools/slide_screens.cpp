@@ -6,6 +6,7 @@
 
 #include "shell/application.h"
 #include "shell/windowregistry.h"
+#include "model/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +17,7 @@
 #include <QWidget>
 
 #include <cstdio>
-#include "screenlocale.h"
+#include "screentool.h"
 
 using namespace lucheved;
 
@@ -39,18 +40,16 @@ void showAndSave(QWidget *w, int value, const QString &file)
 
 int main(int argc, char *argv[])
 {
-    useLocaleFromArguments(argc, argv);
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("slide-screens");
-    QDir().mkpath(folder);
+    const ScreenTool tool(argc, argv);
+    const QString folder = tool.folder(QStringLiteral("slide-screens"));
     startApplication();
     auto &registry = WindowRegistry::get();
     registry.setExitHandler([] {});
     std::printf("device pixel ratio %s; times from the scroll to the end of the grab\n",
                 qPrintable(QString::number(qApp->devicePixelRatio())));
 
-    QWidget *menu = window(QStringLiteral("Form3"));
-    registry.show(QStringLiteral("Form3"));
+    QWidget *menu = window(windows::menu);
+    registry.show(windows::menu);
     QCoreApplication::processEvents();
     for (int k = 1; k <= 13; ++k)
         showAndSave(menu, k, QDir(folder).filePath(QStringLiteral("menu-slide-%1.png").arg(k, 2, 10, QLatin1Char('0'))));
@@ -58,15 +57,15 @@ int main(int argc, char *argv[])
 
     // The picture test as the menu's button opens it.
     menu->findChild<QAbstractButton *>(QStringLiteral("Command7"))->click();
-    QWidget *test = window(QStringLiteral("Form8"));
+    QWidget *test = window(windows::pictureTest);
     QCoreApplication::processEvents();
     for (int t = 1; t <= 5; ++t)
         showAndSave(test, t, QDir(folder).filePath(QStringLiteral("picture-test-%1.png").arg(t)));
-    registry.hide(QStringLiteral("Form8"));
+    registry.hide(windows::pictureTest);
 
-    registry.show(QStringLiteral("Form11"));
+    registry.show(windows::about);
     QCoreApplication::processEvents();
-    window(QStringLiteral("Form11"))->grab().save(QDir(folder).filePath(QStringLiteral("about.png")));
+    window(windows::about)->grab().save(QDir(folder).filePath(QStringLiteral("about.png")));
     registry.quit();
     return 0;
 }

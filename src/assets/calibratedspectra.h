@@ -9,7 +9,7 @@
 // (380, 400, … 760 nm) has exactly the colour of the calibration table. Rows 95 … 232 are black
 // except a grey-and-white ruler strip of fine ticks in rows 110 … 128.
 
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The colour in which the eye sees light of one wavelength, for painting continuous spectra.
 
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 
 namespace lucheved::assets {
 

@@ -6,7 +6,7 @@
 // while the surface is covered or hidden. Drawing is aliased (lines and text), so a colour read back
 // with pixelAt is exactly the colour that was drawn.
 
-#include "colorref.h"
+#include "qtcolor.h"
 #include "pixelstamps.h"
 #include "model/scalemap.h"
 

@@ -9,6 +9,7 @@
 #include "model/accesslock.h"
 #include "model/journalfolder.h"
 #include "model/windowtitles.h"
+#include "model/windownames.h"
 #include "services/mastercode.h"
 #include "services/platform.h"
 #include "services/placement.h"
@@ -17,9 +18,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -84,7 +83,7 @@ QPointer<JournalWindow> &theWindow()
 JournalWindow::JournalWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("Journal"));
+    setObjectName(windows::journal);
     setWindowTitle(windowTitleOf(objectName()));
     setWindowIcon(assets::applicationIconSet());
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -3,7 +3,7 @@
 // controls one row each (name, kind, caption, position, size, font, colour), as its design sheet.
 // Every control's objectName is its name, so findChild<QWidget *>("Command2") reaches it.
 
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 
 #include <QImage>
 #include <QKeyEvent>

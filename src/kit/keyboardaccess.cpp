@@ -1,12 +1,12 @@
 #include "keyboardaccess.h"
 
 #include "model/windowtitles.h"
+#include "model/windownames.h"
 
 #include "kit/controls.h"
 #include "drawing/drawingsurface.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,31 +22,31 @@ namespace {
 // What the drawings and pictures show, for a screen reader: window, control, name, description.
 struct PictureWords
 {
-    const char *window;
+    QLatin1String window;
     const char *control;
     const char16_t *name;
     const char16_t *description;
 };
 
 const PictureWords kPictures[] = {
-    {"Form1", "Picture1", u"Опыт", u"Решётка или две щели, лучи от них и экран с картиной полос"},
-    {"Form1", "Picture2", u"Цвет длины волны", u"Цвет света выбранной длины волны"},
-    {"Form1", "Picture3", u"Верхняя полоса спектра", u"Полоса спектра: щелчок по ней начинает измерение"},
-    {"Form1", "Picture4", u"Нижняя полоса спектра", u"Полоса спектра: щелчок по ней начинает измерение"},
-    {"Form3", "Picture1", u"Слайд", u"Слайд, выбранный полосой прокрутки"},
-    {"Form5", "Picture1", u"Спектры газов", u"Спектры испускания и поглощения выбранных газов"},
-    {"Form6", "ClientArea", u"Результаты", u"Список вычисленных длин волн"},
-    {"Form9", "Picture1", u"Спектр со шкалой", u"Сплошной спектр за решёткой и миллиметровая шкала"},
-    {"Form9", "Picture2", u"Шкала", u"Миллиметровая шкала"},
-    {"Form10", "Picture1", u"Построение", u"Окружность, граница стекла, нормаль, лучи и катеты"},
-    {"Form10", "Picture2", u"Спектр", u"Спектр белого света за призмой"},
-    {"Form11", "Picture1", u"О программе", u"Рисунок о программе"},
+    {windows::research, "Picture1", u"Опыт", u"Решётка или две щели, лучи от них и экран с картиной полос"},
+    {windows::research, "Picture2", u"Цвет длины волны", u"Цвет света выбранной длины волны"},
+    {windows::research, "Picture3", u"Верхняя полоса спектра", u"Полоса спектра: щелчок по ней начинает измерение"},
+    {windows::research, "Picture4", u"Нижняя полоса спектра", u"Полоса спектра: щелчок по ней начинает измерение"},
+    {windows::menu, "Picture1", u"Слайд", u"Слайд, выбранный полосой прокрутки"},
+    {windows::spectra, "Picture1", u"Спектры газов", u"Спектры испускания и поглощения выбранных газов"},
+    {windows::calculator, "ClientArea", u"Результаты", u"Список вычисленных длин волн"},
+    {windows::lab6, "Picture1", u"Спектр со шкалой", u"Сплошной спектр за решёткой и миллиметровая шкала"},
+    {windows::lab6, "Picture2", u"Шкала", u"Миллиметровая шкала"},
+    {windows::lab4, "Picture1", u"Построение", u"Окружность, граница стекла, нормаль, лучи и катеты"},
+    {windows::lab4, "Picture2", u"Спектр", u"Спектр белого света за призмой"},
+    {windows::about, "Picture1", u"О программе", u"Рисунок о программе"},
 };
 
 const PictureWords *wordsFor(const QString &window, const QString &control)
 {
     for (const PictureWords &w : kPictures) {
-        if (window == QLatin1String(w.window) && control == QLatin1String(w.control))
+        if (window == w.window && control == QLatin1String(w.control))
             return &w;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 #include "drawing/drawingsurface.h"
 #include "model/numberformat.h"
 #include "model/wavelengthlab.h"
+#include "model/windownames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,6 @@ namespace {
 
 using K = ControlKind;
 using namespace calculator;
-
-constexpr ColorRef kPink = colorRef(255, 128, 128);
-constexpr ColorRef kLightYellow = colorRef(255, 255, 192);
 
 // The client area itself is the drawing surface the list is printed on; it lies under the controls.
 const ControlSpec kControls[] = {
@@ -34,10 +32,10 @@ const ControlSpec kControls[] = {
     {"Label3", K::Label, u"Результат", 80, 104, 161, 25},
     {"Label6", K::Label, u"Число длин волн", 264, 104, 153, 25},
     {"Text6", K::Text, u"1", 256, 136, 73, 31},
-    {"Command1", K::Button, u"=", 16, 136, 57, 33, 15, kPink},
+    {"Command1", K::Button, u"=", 16, 136, 57, 33, 15, colours::Pink},
     {"Text3", K::Text, u"Результат", 80, 136, 161, 33, 15},
     {"Command2", K::Button, u"Показать все", 360, 136, 113, 33, 9.75, colours::LightCyan},
-    {"Command4", K::Button, u"Очистить", 384, 176, 89, 41, 9.75, kLightYellow},
+    {"Command4", K::Button, u"Очистить", 384, 176, 89, 41, 9.75, colours::LightYellow},
     {"Label7", K::Label, nullptr, 256, 240, 217, 217},
     // The list of results, in the free part of the window under "=" and the result box. Fifty
     // lines are taller than the window: the list scrolls.
@@ -46,14 +44,14 @@ const ControlSpec kControls[] = {
 
 QLineEdit *researchBox(const char *name)
 {
-    QWidget *research = WindowRegistry::get().instance(QStringLiteral("Form1"));
+    QWidget *research = WindowRegistry::get().instance(windows::research);
     return research ? research->findChild<QLineEdit *>(QString::fromLatin1(name)) : nullptr;
 }
 
 } // namespace
 
 CalculatorWindow::CalculatorWindow()
-    : FormWindow(QStringLiteral("Form6"), 484, 497)
+    : FormWindow(windows::calculator, 484, 497)
 {
     setFontPoints(this, 12);
     buildControls(this, kControls);
@@ -158,17 +156,17 @@ void CalculatorWindow::backgroundClick()
     if (text6->text() == leadingBlankForm(1) && text1->text().isEmpty()) {
         wavelengthCount = 0;
         text6->setText(leadingBlankForm(0));
-        if (QWidget *research = WindowRegistry::get().instance(QStringLiteral("Form1"))) {
+        if (QWidget *research = WindowRegistry::get().instance(windows::research)) {
             if (auto *label = research->findChild<QLabel *>(QStringLiteral("Label1")))
                 label->setText(leadingBlankForm(1));
         }
     }
-    WindowRegistry::get().hide(QStringLiteral("Form6"));
+    WindowRegistry::get().hide(windows::calculator);
 }
 
 void CalculatorWindow::label7Click()
 {
-    WindowRegistry::get().hide(QStringLiteral("Form6"));
+    WindowRegistry::get().hide(windows::calculator);
 }
 
 } // namespace lucheved

@@ -3,7 +3,7 @@
 // millimetre ticks, the circle construction, one step of the prism demonstration and the chart
 // that compares the stored results. The window decides when; these decide what.
 
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 
 namespace lucheved {
 

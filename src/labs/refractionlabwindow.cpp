@@ -6,6 +6,7 @@
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
 #include "model/numberformat.h"
+#include "model/windownames.h"
 #include "refractiondrawing.h"
 
 #include <QKeyEvent>
@@ -23,10 +24,6 @@ namespace {
 
 using K = ControlKind;
 using namespace refraction;
-
-constexpr ColorRef kLavender = colorRef(192, 192, 255);
-constexpr ColorRef kLightYellow = colorRef(255, 255, 192);
-constexpr ColorRef kPink = colorRef(255, 128, 128);
 
 // The one loop of this window.
 constexpr int kPrismLoop = 0;
@@ -46,10 +43,10 @@ const ControlSpec kControls[] = {
     {"Text3", K::Text, u"34", 784, 280, 185, 41, 12},
     {"Label5", K::Label, u"Результат", 832, 344, 137, 25, 13.5},
     {"Text4", K::TextMulti, nullptr, 832, 376, 137, 57, 13.5},
-    {"Command4", K::Button, u"Призма", 512, 464, 97, 41, 13.5, kLavender},
+    {"Command4", K::Button, u"Призма", 512, 464, 97, 41, 13.5, colours::Lavender},
     {"Command5", K::Button, u"Сравнение результатов", 624, 464, 121, 41, 9.75},
-    {"Command2", K::Button, u"Очистка", 752, 464, 105, 41, 13.5, kLightYellow},
-    {"Command1", K::Button, u"Пуск", 864, 464, 113, 41, 13.5, kPink},
+    {"Command2", K::Button, u"Очистка", 752, 464, 105, 41, 13.5, colours::LightYellow},
+    {"Command1", K::Button, u"Пуск", 864, 464, 113, 41, 13.5, colours::Pink},
     {"HScroll1", K::HScroll, nullptr, 536, 520, 145, 33},
     {"Command3", K::Button, u"Справка", 712, 520, 105, 33, 13.5, colours::White},
     {"Picture1", K::PictureBorder, nullptr, 8, 64, 497, 497},
@@ -64,7 +61,7 @@ bool isEnter(int key)
 } // namespace
 
 RefractionLabWindow::RefractionLabWindow()
-    : FormWindow(QStringLiteral("Form10"), 993, 567)
+    : FormWindow(windows::lab4, 993, 567)
 {
     buildControls(this, kControls);
     addMarkPicture("Image1", 888, 536);
@@ -411,8 +408,8 @@ void RefractionLabWindow::command5Click()
 void RefractionLabWindow::backgroundClick()
 {
     auto &registry = WindowRegistry::get();
-    registry.hide(QStringLiteral("Form10"));
-    registry.show(QStringLiteral("Form1"));
+    registry.hide(windows::lab4);
+    registry.show(windows::research);
 }
 
 } // namespace lucheved

@@ -7,7 +7,7 @@
 
 #include "shell/formwindow.h"
 #include "journal/journalsheet.h"
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 #include "model/refraction.h"
 
 class QLabel;

@@ -6,6 +6,7 @@
 #include "model/numberformat.h"
 #include "model/spectralbands.h"
 #include "model/wavelengthlab.h"
+#include "model/windownames.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -25,11 +26,6 @@ namespace {
 using K = ControlKind;
 using namespace wavelengthlab;
 
-constexpr ColorRef kLightBlue = colorRef(192, 192, 255);
-constexpr ColorRef kPink = colorRef(255, 128, 128);
-constexpr ColorRef kLightRed = colorRef(255, 192, 192);
-constexpr ColorRef kLightYellow = colorRef(255, 255, 192);
-
 // The outlines first, so that the controls stand over them.
 const ControlSpec kControls[] = {
     {"Shape1", K::Shape, nullptr, 192, 0, 433, 57},
@@ -46,25 +42,25 @@ const ControlSpec kControls[] = {
     {"Shape12", K::Shape, nullptr, 632, 480, 185, 41},
     {"Shape13", K::Shape, nullptr, 640, 520, 145, 41},
     {"Label11", K::Label, u"Лабораторная работа №6            \"Измерение длины световой волны\"", 192, 0, 433, 57, 13.5, colours::LightCyan},
-    {"Command4", K::Button, u"Координата b", 664, 16, 137, 33, 12, kLightBlue},
-    {"Command5", K::Button, u"Контрольные вопросы", 824, 16, 153, 33, 9.75, kPink},
+    {"Command4", K::Button, u"Координата b", 664, 16, 137, 33, 12, colours::Lavender},
+    {"Command5", K::Button, u"Контрольные вопросы", 824, 16, 153, 33, 9.75, colours::Pink},
     {"Label2", K::Label, u"Ширина щели коллиматора", 8, 64, 193, 41, 12},
     {"HScroll1", K::HScroll, nullptr, 208, 64, 185, 41},
-    {"Command3", K::Button, u"Пуск", 504, 64, 129, 41, 13.5, kLightRed},
-    {"Command2", K::Button, u"Очистить", 664, 64, 137, 41, 13.5, kLightYellow},
+    {"Command3", K::Button, u"Пуск", 504, 64, 129, 41, 13.5, colours::LightRed},
+    {"Command2", K::Button, u"Очистить", 664, 64, 137, 41, 13.5, colours::LightYellow},
     {"Command1", K::Button, u"Справка", 824, 64, 137, 41, 13.5, colours::White},
     {"Label13", K::Label, u"Длина    волны     вычисленная   компьютером   (Спектр поглощения)", 56, 112, 673, 25, 12},
     {"Label8", K::Label, nullptr, 776, 120, 217, 321, 12, colours::White},
     {"Picture1", K::PictureBorder, nullptr, 8, 136, 760, 237},
     {"Label12", K::Label, u"Длина    волны     измеренная    Вами. (Спектр излучения)", 32, 376, 713, 33, 13.5},
-    {"Label3", K::Label, u" Введите b=                  мм", 16, 416, 321, 41, 18, kLightBlue},
+    {"Label3", K::Label, u" Введите b=                  мм", 16, 416, 321, 41, 18, colours::Lavender},
     {"Text1", K::Text, u" ", 168, 416, 113, 41, 13.5},
     {"Label1", K::Label, u"d=                     мм", 368, 416, 193, 41, 13.5},
     {"Text3", K::Text, u" ", 400, 416, 105, 41, 13.5},
-    {"Label6", K::Label, u"k=", 624, 416, 49, 41, 13.5, kLightBlue},
+    {"Label6", K::Label, u"k=", 624, 416, 49, 41, 13.5, colours::Lavender},
     {"Text6", K::Text, u"1", 672, 416, 89, 41, 13.5},
     {"Label10", K::Label, u"Компьютер вычислил", 832, 440, 113, 41, 12},
-    {"Label4", K::Label, u" a=                 мм", 128, 472, 201, 41, 18, kLightBlue},
+    {"Label4", K::Label, u" a=                 мм", 128, 472, 201, 41, 18, colours::Lavender},
     {"Text2", K::Text, u" ", 168, 472, 113, 41, 13.5},
     {"Label5", K::Label, u" Введите длину волны в мкм и      нажмите 'Пуск' или  Enter", 352, 480, 273, 49, 12, colours::LightCyan, colours::Red},
     {"Text4", K::Text, u" ", 640, 480, 113, 41, 13.5},
@@ -93,7 +89,7 @@ bool drawable(double x)
 // Three pixels taller than the 993 × 567 of the other large windows: the mark picture at the foot
 // is 26 pixels high and would lose its bottom rows.
 WavelengthLabWindow::WavelengthLabWindow()
-    : FormWindow(QStringLiteral("Form9"), 993, 570)
+    : FormWindow(windows::lab6, 993, 570)
 {
     buildControls(this, kControls);
     picture1 = control<DrawingSurface>("Picture1");
@@ -171,7 +167,7 @@ WavelengthLabWindow::WavelengthLabWindow()
     connect(this, &FormWindow::backgroundClicked, this, &WavelengthLabWindow::backgroundClick);
 
     // Creation: the values of the research window's measurement.
-    auto *research = WindowRegistry::get().instance(QStringLiteral("Form1"));
+    auto *research = WindowRegistry::get().instance(windows::research);
     const auto researchText = [research](const char *name) {
         auto *box = research ? research->findChild<QLineEdit *>(QString::fromLatin1(name)) : nullptr;
         return box ? box->text() : QString();
@@ -417,9 +413,9 @@ void WavelengthLabWindow::command2Click()
 void WavelengthLabWindow::backgroundClick()
 {
     auto &registry = WindowRegistry::get();
-    registry.show(QStringLiteral("Form1"));
-    registry.hide(QStringLiteral("Form3"));
-    registry.hide(QStringLiteral("Form9"));
+    registry.show(windows::research);
+    registry.hide(windows::menu);
+    registry.hide(windows::lab6);
 }
 
 } // namespace lucheved

@@ -31,6 +31,12 @@ constexpr ColorRef Cyan = 16776960;        // 0xFFFF00
 constexpr ColorRef Magenta = 16711935;     // 0xFF00FF
 constexpr ColorRef Grey = 8421504;         // 0x808080
 constexpr ColorRef LightCyan = colorRef(192, 255, 255);
+// The faces of buttons, labels and frames that several windows share.
+constexpr ColorRef LightYellow = colorRef(255, 255, 192); // "Очистить"/"Очистка", the problem sets' frame
+constexpr ColorRef Canary = colorRef(255, 255, 128);      // deeper: the picture test's "Ввод ответа" alone
+constexpr ColorRef Lavender = colorRef(192, 192, 255);    // lab work 4's "Призма", lab work 6's b, a and k
+constexpr ColorRef Pink = colorRef(255, 128, 128);
+constexpr ColorRef LightRed = colorRef(255, 192, 192);
 } // namespace colours
 
 } // namespace lucheved

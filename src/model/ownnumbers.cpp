@@ -2,6 +2,7 @@
 
 #include "model/managedsettings.h"
 #include "problembanks.h"
+#include "windownames.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -15,11 +16,11 @@ namespace {
 
 const ProblemBank *bankOfSet(const QString &set)
 {
-    if (set == QLatin1String("Form4"))
+    if (set == windows::waveOpticsProblems)
         return &waveOpticsBank();
-    if (set == QLatin1String("Form13"))
+    if (set == windows::quantumPhysicsProblems)
         return &quantumPhysicsBank();
-    if (set == QLatin1String("Form14"))
+    if (set == windows::refractionProblems)
         return &refractionBank();
     return nullptr;
 }

@@ -82,7 +82,7 @@ struct ProblemKey
 
 struct ProblemTemplate
 {
-    const char *set;        // "Form4", "Form13", "Form14"
+    const char *set;        // the set's window: windows::waveOpticsProblems, …
     int variant;            // 1, 2
     int problem;            // 1 … 6
     // The original text with {1} … {4} where the numbers stand, "градус{g1}" where the word agrees

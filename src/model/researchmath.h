@@ -7,7 +7,7 @@
 
 namespace lucheved::research {
 
-// π as the window holds it for the wavefront arcs.
+// π to four places, as the wavefront arcs' angles are computed with it.
 constexpr double kPi = 3.1415;
 
 // Diffraction: a diffracted ray rises λ / 4.15 over the 300 units from grating to lens, and the lens

@@ -1,30 +1,31 @@
 #include "windowtitles.h"
+#include "windownames.h"
 
 namespace lucheved {
 
 namespace {
 
 struct TitleRow {
-    const char *form;
+    QLatin1String form;
     const char16_t *work;
 };
 
 const TitleRow kTitles[] = {
-    {"Form3", u""},
-    {"Form1", u"Исследование"},
-    {"Form2", u"Инструкция"},
-    {"Form4", u"Задачи: волновая оптика"},
-    {"Form5", u"Спектры"},
-    {"Form6", u"Калькулятор"},
-    {"Form7", u"Описание"},
-    {"Form8", u"Тест: спектры"},
-    {"Form9", u"Лабораторная работа №6"},
-    {"Form10", u"Лабораторная работа №4"},
-    {"Form11", u"О программе"},
-    {"Form12", u"Радуга"},
-    {"Form13", u"Задачи: квантовая физика"},
-    {"Form14", u"Задачи: преломление света"},
-    {"Journal", u"Журнал"}, // the teacher's view of the class journal
+    {windows::menu, u""},
+    {windows::research, u"Исследование"},
+    {windows::instruction, u"Инструкция"},
+    {windows::waveOpticsProblems, u"Задачи: волновая оптика"},
+    {windows::spectra, u"Спектры"},
+    {windows::calculator, u"Калькулятор"},
+    {windows::description, u"Описание"},
+    {windows::pictureTest, u"Тест: спектры"},
+    {windows::lab6, u"Лабораторная работа №6"},
+    {windows::lab4, u"Лабораторная работа №4"},
+    {windows::about, u"О программе"},
+    {windows::rainbow, u"Радуга"},
+    {windows::quantumPhysicsProblems, u"Задачи: квантовая физика"},
+    {windows::refractionProblems, u"Задачи: преломление света"},
+    {windows::journal, u"Журнал"}, // the teacher's view of the class journal
 };
 
 } // namespace
@@ -37,7 +38,7 @@ QString programDisplayName()
 QString windowWork(const QString &formName)
 {
     for (const TitleRow &row : kTitles)
-        if (formName == QLatin1String(row.form))
+        if (formName == row.form)
             return QString::fromUtf16(row.work);
     return QString();
 }

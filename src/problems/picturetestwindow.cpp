@@ -4,6 +4,7 @@
 #include "assets/pictures.h"
 #include "model/numberformat.h"
 #include "model/picturetestkeys.h"
+#include "model/windownames.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,8 +19,6 @@ using K = ControlKind;
 
 constexpr ColorRef kBoxLight = colorRef(224, 224, 224);
 constexpr ColorRef kBoxGrey = colorRef(192, 192, 192);
-constexpr ColorRef kLightYellow = colorRef(255, 255, 128);
-constexpr ColorRef kPink = colorRef(255, 128, 128);
 
 const ControlSpec kControls[] = {
     {"Image1", K::Image, nullptr, 0, 0, 545, 409},
@@ -31,10 +30,10 @@ const ControlSpec kControls[] = {
     {"Check2", K::Check, u"2", 720, 72, 89, 49, 13.5},
     {"Check3", K::Check, u"3", 720, 128, 89, 49, 13.5},
     {"Check4", K::Check, u"4", 720, 184, 89, 49, 13.5},
-    {"Command1", K::Button, u"Ввод ответа", 680, 240, 145, 41, 12, kLightYellow},
+    {"Command1", K::Button, u"Ввод ответа", 680, 240, 145, 41, 12, colours::Canary},
     {"HScroll1", K::HScroll, nullptr, 656, 288, 177, 33},
     {"Image6", K::Image, nullptr, 656, 320, 176, 33},
-    {"Command2", K::Button, u"Результат", 688, 384, 145, 41, 13.5, kPink},
+    {"Command2", K::Button, u"Результат", 688, 384, 145, 41, 13.5, colours::Pink},
     {"Text1", K::TextMulti, nullptr, 8, 464, 553, 81, 13.5},
 };
 
@@ -44,7 +43,7 @@ constexpr ColorRef kBoxColours[4] = {kBoxLight, kBoxGrey, kBoxLight, kBoxGrey};
 } // namespace
 
 PictureTestWindow::PictureTestWindow()
-    : FormWindow(QStringLiteral("Form8"), 848, 586)
+    : FormWindow(windows::pictureTest, 848, 586)
 {
     buildControls(this, kControls);
     addMarkPicture("Image7", 8, 560);
@@ -208,7 +207,7 @@ void PictureTestWindow::backgroundClick()
 {
     auto &registry = WindowRegistry::get();
     registry.hide(objectName());
-    registry.show(QStringLiteral("Form3"));
+    registry.show(windows::menu);
     testPicture(1)->show();
     // The next opening starts at the first test, with only its picture on show and the
     // instruction in black; the counts of the round go on.

@@ -12,7 +12,7 @@ struct ProblemBank;
 
 struct ProblemSetDesign
 {
-    const char *name;                 // "Form4", "Form13", "Form14" (also the title)
+    QLatin1String name;               // the window: windows::waveOpticsProblems, … (also the title)
     int clientWidth, clientHeight;
     const ControlSpec *controls;      // children of the window, Frame1 among them
     int controlCount;

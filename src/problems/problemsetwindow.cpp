@@ -7,6 +7,7 @@
 #include "model/numberformat.h"
 #include "model/problemattempt.h"
 #include "model/problembanks.h"
+#include "model/windownames.h"
 #include "problemsetdesign.h"
 
 #include <QLabel>
@@ -359,7 +360,7 @@ void ProblemSetWindow::command3Click()
 {
     auto &registry = WindowRegistry::get();
     registry.hide(objectName());
-    registry.show(QStringLiteral("Form3"));
+    registry.show(windows::menu);
 }
 
 } // namespace lucheved

@@ -4,6 +4,7 @@
 #include "shell/windowregistry.h"
 #include "drawing/drawingsurface.h"
 #include "model/rainbowmnemonics.h"
+#include "model/windownames.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -38,7 +39,7 @@ ColorRef workspaceColour()
 } // namespace
 
 RainbowWindow::RainbowWindow()
-    : FormWindow(QStringLiteral("Form12"), kWidth, kHeight)
+    : FormWindow(windows::rainbow, kWidth, kHeight)
 {
     buildControls(this, kControls);
     surface = control<DrawingSurface>("ClientArea");

@@ -5,7 +5,7 @@
 // seventh word the text area is wiped and the sentence starts again.
 
 #include "shell/formwindow.h"
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 
 class QTimer;
 

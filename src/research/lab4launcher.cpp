@@ -5,6 +5,7 @@
 
 #include "shell/windowregistry.h"
 #include "model/refraction.h"
+#include "model/windownames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +15,10 @@ namespace lucheved {
 void ResearchWindow::command11Click()
 {
     auto &registry = WindowRegistry::get();
-    registry.hide(QStringLiteral("Form1"));
-    registry.show(QStringLiteral("Form10"));
+    registry.hide(windows::research);
+    registry.show(windows::lab4);
     // Shown first, so the lab has been created and loaded before its controls are set.
-    QWidget *lab = registry.instance(QStringLiteral("Form10"));
+    QWidget *lab = registry.instance(windows::lab4);
     if (!lab)
         return;
     if (auto *title = lab->findChild<QLabel *>(QStringLiteral("Label1")))

@@ -7,7 +7,7 @@
 // The picture's user coordinates run from (0, −200) at the top-left to (1000, 200): the grating
 // (or the slits) stands at x = 200, the lens at 500, the screen at 700, and y grows downward.
 
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 
 namespace lucheved {
 

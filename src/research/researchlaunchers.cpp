@@ -10,6 +10,7 @@
 #include "shell/windowregistry.h"
 #include "model/numberformat.h"
 #include "model/wavelengthlab.h"
+#include "model/windownames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,10 +43,10 @@ void setText(QLineEdit *box, const QString &text)
 void ResearchWindow::command9Click()
 {
     auto &registry = WindowRegistry::get();
-    registry.hide(QStringLiteral("Form1"));
-    registry.hide(QStringLiteral("Form3"));
-    registry.show(QStringLiteral("Form9"));
-    const QString lab = QStringLiteral("Form9");
+    registry.hide(windows::research);
+    registry.hide(windows::menu);
+    registry.show(windows::lab6);
+    const QString lab = windows::lab6;
     setText(controlOf<QLineEdit>(lab, "Text1"), text2->text());   // b: the measured Y in mm
     setText(controlOf<QLineEdit>(lab, "Text4"), QString());       // room for the pupil's value
     setText(controlOf<QLineEdit>(lab, "Text6"), text4->text());   // the order k
@@ -54,22 +55,21 @@ void ResearchWindow::command9Click()
 void ResearchWindow::command10Click()
 {
     auto &registry = WindowRegistry::get();
-    registry.hide(QStringLiteral("Form1"));
-    registry.show(QStringLiteral("Form5"));
+    registry.hide(windows::research);
+    registry.show(windows::spectra);
     // The caption puts the spectra window into its lab-work mode.
-    if (auto *mode = controlOf<QLabel>(QStringLiteral("Form5"), "Label5"))
+    if (auto *mode = controlOf<QLabel>(windows::spectra, "Label5"))
         mode->setText(QStringLiteral("Лабораторная работа №7"));
 }
 
 void ResearchWindow::command12Click()
 {
-    WindowRegistry::get().show(QStringLiteral("Form2"));
-    auto *text = controlOf<QPlainTextEdit>(QStringLiteral("Form2"), "Text1");
+    WindowRegistry::get().show(windows::instruction);
+    auto *text = controlOf<QPlainTextEdit>(windows::instruction, "Text1");
     if (!text)
         return;
     setFontPoints(text, 14);
-    // Built from the instruction's own lines: the measurement's colour name, kept in the same
-    // table of texts, stays as it is.
+    // Built from the instruction's own lines: the measurement's colour name stays as it is.
     const QStringList lines = InstructionWindow::labInstruction();
     QString instruction;
     for (const QString &line : lines)
@@ -79,17 +79,17 @@ void ResearchWindow::command12Click()
 
 void ResearchWindow::command7Click()
 {
-    WindowRegistry::get().show(QStringLiteral("Form2"));
-    if (auto *text = controlOf<QPlainTextEdit>(QStringLiteral("Form2"), "Text1"))
+    WindowRegistry::get().show(windows::instruction);
+    if (auto *text = controlOf<QPlainTextEdit>(windows::instruction, "Text1"))
         text->setPlainText(kHelpText);
     setCommand8Help();
 }
 
 void ResearchWindow::command8Click()
 {
-    WindowRegistry::get().show(QStringLiteral("Form6"));
+    WindowRegistry::get().show(windows::calculator);
     command8->setText(QStringLiteral("Калькулятор"));
-    const QString calculatorName = QStringLiteral("Form6");
+    const QString calculatorName = windows::calculator;
     auto *calculatorY = controlOf<QLineEdit>(calculatorName, "Text1");
     auto *count = controlOf<QLineEdit>(calculatorName, "Text6");
     // A new Y is a new measured colour: the calculator's count goes up by one, stopping at the

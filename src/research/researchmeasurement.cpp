@@ -106,7 +106,6 @@ void ResearchWindow::measurementSetUp()
     textBuffer = research::measurementInstruction(text4->text(), gratingPeriod);
     label1->setText(textBuffer);
     p->setScale(0, -200, 1000, 200);
-    frameDelay = 0.8;
     research::drawAxisWithMarks(*p, 5, false);
     check1->setChecked(true);
 }
@@ -146,7 +145,7 @@ void ResearchWindow::drawMeasurementStep()
     auto showMeasurement = [&] {
         computeWavelength();
         if (const SpectralBand *band = bandOf(researchNamingBands(), measuredWavelength))
-            textLines[1] = band->name;
+            colourName = band->name;
     };
     // Texts are written only when they change, so a pupil can still select and copy them.
     auto setIfChanged = [](auto *control, const QString &text) {
@@ -160,7 +159,7 @@ void ResearchWindow::drawMeasurementStep()
     auto showWavelength = [&] {
         if (textColourOf(label4) != ColorRef(labelColour))
             setTextColour(label4, ColorRef(labelColour));
-        setIfChanged(label4, research::wavelengthText(measuredWavelength, textLines[1]));
+        setIfChanged(label4, research::wavelengthText(measuredWavelength, colourName));
     };
     // A strip's nanometres become drawing units on the screen through 3.96; the upper strip's
     // rays stop 2 units short of the point.
@@ -192,7 +191,7 @@ void ResearchWindow::drawMeasurementStep()
         showMeasurement();
         showLeg();
     }
-    screenTickStep = research::drawMeasurementScreen(p, d, secondOrder, LightGrey);
+    research::drawMeasurementScreen(p, d, secondOrder, LightGrey);
 }
 
 void ResearchWindow::eraseMeasurementRays()
@@ -217,12 +216,9 @@ void ResearchWindow::command6Click()
         "Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите катеты (X и Y) "
         "и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху."));
     p->setScale(0, -200, 1000, 200);
-    frameDelay = 0.8;
     research::drawAxisWithMarks(*p, 5, false);
     if (pickedLower) {
-        sweepFrom = 380;
-        sweepTo = 758;
-        sweepStep = 1;
+        setSweep(380);
     } else {
         picture3->setScale(500, 380, 550, 758);
         picture4->setScale(500, 758, 550, 380);

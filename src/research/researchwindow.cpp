@@ -8,6 +8,7 @@
 #include "model/numberformat.h"
 #include "model/spectralbands.h"
 #include "model/researchmath.h"
+#include "model/windownames.h"
 #include "researchdrawing.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
-#include <cmath>
 #include <memory>
 
 namespace lucheved {
@@ -82,10 +82,13 @@ const Anchor kLayout[] = {
 constexpr ColorRef Black = colours::Black;
 constexpr ColorRef LightGrey = colours::LightGrey;
 
+// Every step of the demonstrations and of the measurement construction waits 4 ms.
+constexpr int kFrameDelayMs = 4;
+
 } // namespace
 
 ResearchWindow::ResearchWindow()
-    : FormWindow(QStringLiteral("Form1"), 993, 569)
+    : FormWindow(windows::research, 993, 569)
 {
     buildControls(this, kControls);
     picture1 = control<DrawingSurface>("Picture1");
@@ -176,14 +179,11 @@ ResearchWindow::ResearchWindow()
     picture2->setScale(381, 0, 759, 50);
     picture3->setScale(500, 381, 550, 761);
     picture4->setScale(500, 761, 550, 381);
-    pi = research::kPi;
     wavelength = hScroll1->value();
     demoRunning = false;
     yDivisor = 5;
     setCommand8Help();
-    sweepFrom = 382;
-    sweepTo = 758;
-    sweepStep = 1;
+    setSweep(382);
     pickedUpper = true;
     pickedLower = false;
     pickedPattern = false;
@@ -284,9 +284,9 @@ void ResearchWindow::command5Click()
 void ResearchWindow::backgroundClick()
 {
     auto &registry = WindowRegistry::get();
-    registry.hide(QStringLiteral("Form1"));
-    registry.show(QStringLiteral("Form3"));
-    registry.hide(QStringLiteral("Form5"));
+    registry.hide(windows::research);
+    registry.show(windows::menu);
+    registry.hide(windows::spectra);
 }
 
 int ResearchWindow::runningLoops() const
@@ -296,7 +296,16 @@ int ResearchWindow::runningLoops() const
 
 int ResearchWindow::frameDelayMs() const
 {
-    return int(std::lround(frameDelay * 5.0));
+    return kFrameDelayMs;
+}
+
+// The fan of white light is swept nanometre by nanometre up to 758 nm: from 382 nm when the
+// window opens, from 380 nm once the picture has been cleared.
+void ResearchWindow::setSweep(double from)
+{
+    sweepFrom = from;
+    sweepTo = 758;
+    sweepStep = 1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -306,9 +315,7 @@ void ResearchWindow::command1Click()
 {
     pickedUpper = false;
     showStrips(check1->isChecked());
-    sweepFrom = 380;
-    sweepTo = 758;
-    sweepStep = 1;
+    setSweep(380);
     demoRunning = false;
     setCommand8Help();
     picture1->clear();
@@ -340,7 +347,6 @@ void ResearchWindow::runDemonstration(LoopKind kind, const QString &title)
     p->setBackColour(LightGrey);
     label1->setText(title);
     p->setScale(0, -200, 1000, 200);
-    frameDelay = 0.8;
     // Read at y = λ, the upper strip gives the colour of λ (the diffraction rays take it there).
     if (diffraction)
         picture3->setScale(500, 761, 550, 380);
@@ -389,7 +395,6 @@ void ResearchWindow::drawDiffractionStep()
     waveColour = sampleStrip(picture3, 510, lambda + 2);
     labelColour = waveColour;
     rayDivisor = 4.15;
-    screenTickStep = research::kScreenTickStep;
     research::drawDiffractionStep(*picture1, {lambda, waveColour});
 }
 

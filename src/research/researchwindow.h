@@ -9,12 +9,11 @@
 // demoRunning. "Очистка рисунка" clears demoRunning and so ends every loop at its next test.
 
 #include "shell/formwindow.h"
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 
 #include <QString>
 #include <QTimer>
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -42,19 +41,16 @@ struct ResearchState
     ColorRef waveColour = 0;
     double labelColour = 0;         // a ColorRef held as a number
     bool spectrumShown = false;
-    double frameDelay = 0;          // the wait of a step is frameDelay × 5 ms
     double rayDivisor = 0;
     double wavefrontStep = 0;
-    double pi = 0;
     // Measurement.
     double clickY = 0;
     double rayTarget = 0;
     double yDivisor = 0;
     ColorRef upperColour = 0, lowerColour = 0, patternColour = 0;
     int measuredWavelength = 0;
-    std::array<QString, 24> textLines;   // entries 1 … 23 are used
+    QString colourName;             // the band of the measured wavelength (" жёлтый")
     QString textBuffer;
-    double screenTickStep = 0;
     double sweepFrom = 0, sweepTo = 0, sweepStep = 0;
     double sweepWavelength = 0;
 };
@@ -119,6 +115,7 @@ private:
     void showStrips(bool visible);
     void setCommand8Help();
     int frameDelayMs() const;
+    void setSweep(double from);
     ColorRef sampleStrip(DrawingSurface *strip, double x, double y) const;
 
     DrawingSurface *picture1 = nullptr;

@@ -9,6 +9,7 @@
 #include "services/programscale.h"
 #include "shell/formwindow.h"
 #include "shell/windowregistry.h"
+#include "model/windownames.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -118,12 +119,12 @@ void startApplication()
         os::onEndRequested([] { WindowRegistry::get().quit(); });
     }
     if (qEnvironmentVariableIsSet("LUCHEVED_EXIT_WHEN_SHOWN")) {
-        if (QWidget *menu = window(QStringLiteral("Form3")))
+        if (QWidget *menu = window(windows::menu))
             menu->installEventFilter(new ExitWhenShown(menu));
     }
-    WindowRegistry::get().show(QStringLiteral("Form3"));
+    WindowRegistry::get().show(windows::menu);
     // A scale asked for that the screen cannot take: the menu says which it shows instead.
-    if (auto *menu = qobject_cast<FormWindow *>(window(QStringLiteral("Form3"))); menu && !startScaleNote().isEmpty())
+    if (auto *menu = qobject_cast<FormWindow *>(window(windows::menu)); menu && !startScaleNote().isEmpty())
         menu->showNotice(startScaleNote());
     // Records and snapshots that the shared journal folder could not take last time go there now,
     // once the menu is on screen.

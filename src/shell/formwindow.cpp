@@ -4,6 +4,7 @@
 #include "journal/snapshot.h"
 #include "shell/windowregistry.h"
 #include "model/windowtitles.h"
+#include "model/windownames.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -111,7 +112,7 @@ ClickableImage *FormWindow::addMarkPicture(const char *name, int x, int y, QWidg
     image->move(QPoint(x, y) + (parent ? interiorOrigin(parent) : QPoint(0, 0)));
     image->setCursor(Qt::PointingHandCursor);
     image->setToolTip(QStringLiteral("О программе"));
-    connect(image, &ClickableImage::clicked, this, [] { WindowRegistry::get().show(QStringLiteral("Form11")); });
+    connect(image, &ClickableImage::clicked, this, [] { WindowRegistry::get().show(windows::about); });
     return image;
 }
 
@@ -156,7 +157,7 @@ void FormWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     auto &registry = WindowRegistry::get();
-    if (objectName() == QLatin1String("Form3")) {
+    if (objectName() == windows::menu) {
         registry.quit();
         return;
     }

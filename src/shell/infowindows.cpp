@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "drawing/drawingsurface.h"
 #include "shell/windowregistry.h"
+#include "model/windownames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -70,7 +71,7 @@ void closeOnClicks(FormWindow *window)
 } // namespace
 
 InstructionWindow::InstructionWindow()
-    : FormWindow(QStringLiteral("Form2"), 565, 514)
+    : FormWindow(windows::instruction, 565, 514)
 {
     buildControls(this, kInstructionControls);
     control<TextBox>("Text1")->setReadOnly(false);
@@ -110,7 +111,7 @@ void InstructionWindow::command1Click()
 }
 
 DescriptionWindow::DescriptionWindow()
-    : FormWindow(QStringLiteral("Form7"), 567, 512)
+    : FormWindow(windows::description, 567, 512)
 {
     buildControls(this, kDescriptionControls);
     addMarkPicture("Image1", 8, 480);
@@ -124,7 +125,7 @@ QString AboutWindow::contactLine()
 }
 
 AboutWindow::AboutWindow()
-    : FormWindow(QStringLiteral("Form11"), 457, 267)
+    : FormWindow(windows::about, 457, 267)
 {
     buildControls(this, kAboutControls);
     auto *image = new ClickableImage(this);
@@ -135,7 +136,7 @@ AboutWindow::AboutWindow()
     picture->setPicture(assets::aboutPicture2(), [](qreal r) { return assets::aboutPicture2(r); });
     control<QLabel>("Label2")->setText(contactLine());
 
-    const auto close = [] { WindowRegistry::get().hide(QStringLiteral("Form11")); };
+    const auto close = [] { WindowRegistry::get().hide(windows::about); };
     connect(this, &FormWindow::backgroundClicked, this, close);
     connect(image, &ClickableImage::clicked, this, close);
     // The two labels only show text: a click on them is a click on the window (which closes it),

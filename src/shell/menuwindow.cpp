@@ -7,6 +7,7 @@
 #include "journal/journalwindow.h"
 #include "model/accesslock.h"
 #include "model/numberformat.h"
+#include "model/windownames.h"
 #include "services/mastercode.h"
 #include "services/platform.h"
 #include "shell/windowregistry.h"
@@ -64,7 +65,7 @@ const Anchor kLayout[] = {
 } // namespace
 
 MenuWindow::MenuWindow()
-    : FormWindow(QStringLiteral("Form3"), 989, 567)
+    : FormWindow(windows::menu, 989, 567)
 {
     buildControls(this, kControls);
 
@@ -91,9 +92,9 @@ MenuWindow::MenuWindow()
     connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &MenuWindow::command1Click);
     connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &MenuWindow::command2Click);
     connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &MenuWindow::command3Click);
-    connect(control<QPushButton>("Command4"), &QPushButton::clicked, this, [this] { problemSetClick(QStringLiteral("Form4")); });
-    connect(control<QPushButton>("Command9"), &QPushButton::clicked, this, [this] { problemSetClick(QStringLiteral("Form13")); });
-    connect(control<QPushButton>("Command10"), &QPushButton::clicked, this, [this] { problemSetClick(QStringLiteral("Form14")); });
+    connect(control<QPushButton>("Command4"), &QPushButton::clicked, this, [this] { problemSetClick(windows::waveOpticsProblems); });
+    connect(control<QPushButton>("Command9"), &QPushButton::clicked, this, [this] { problemSetClick(windows::quantumPhysicsProblems); });
+    connect(control<QPushButton>("Command10"), &QPushButton::clicked, this, [this] { problemSetClick(windows::refractionProblems); });
     connect(control<QPushButton>("Command5"), &QPushButton::clicked, this, &MenuWindow::command5Click);
     connect(control<QPushButton>("Command6"), &QPushButton::clicked, this, &MenuWindow::command6Click);
     connect(control<QPushButton>("Command7"), &QPushButton::clicked, this, &MenuWindow::command7Click);
@@ -156,8 +157,8 @@ void MenuWindow::command1Click()
 void MenuWindow::command2Click()
 {
     auto &registry = WindowRegistry::get();
-    registry.show(QStringLiteral("Form1"));
-    registry.hide(QStringLiteral("Form3"));
+    registry.show(windows::research);
+    registry.hide(windows::menu);
 }
 
 void MenuWindow::command3Click()
@@ -186,28 +187,28 @@ void MenuWindow::problemSetClick(const QString &window)
     lock.firstAnswer = platform.promptSecret(this, title, QStringLiteral("№ дня недели?"));
     if (opensWithTeachersCode(lock.firstAnswer)) {
         registry.show(window);
-        registry.hide(QStringLiteral("Form3"));
+        registry.hide(windows::menu);
         return;
     }
     lock.secondAnswer = platform.prompt(this, title, QStringLiteral("название дня недели?"));
     label1->setText(leadingBlankForm(lock.weekday) + lock.secondAnswer);
     if (lock.secondAnswer == lock.dayName) {
         registry.show(window);
-        registry.hide(QStringLiteral("Form3"));
+        registry.hide(windows::menu);
     } else {
         // Refused: the problem set is created (and loaded) hidden, the menu stays in front.
         registry.hide(window);
-        registry.show(QStringLiteral("Form3"));
+        registry.show(windows::menu);
     }
 }
 
 void MenuWindow::command5Click()
 {
     auto &registry = WindowRegistry::get();
-    registry.hide(QStringLiteral("Form1"));
-    registry.hide(QStringLiteral("Form3"));
-    registry.show(QStringLiteral("Form5"));
-    if (QWidget *spectra = registry.instance(QStringLiteral("Form5"))) {
+    registry.hide(windows::research);
+    registry.hide(windows::menu);
+    registry.show(windows::spectra);
+    if (QWidget *spectra = registry.instance(windows::spectra)) {
         if (auto *mode = spectra->findChild<QLabel *>(QStringLiteral("Label5")))
             mode->setText(QStringLiteral("Демонстрация спектров"));
     }
@@ -216,8 +217,8 @@ void MenuWindow::command5Click()
 void MenuWindow::command6Click()
 {
     auto &registry = WindowRegistry::get();
-    registry.show(QStringLiteral("Form7"));
-    if (QWidget *description = registry.instance(QStringLiteral("Form7"))) {
+    registry.show(windows::description);
+    if (QWidget *description = registry.instance(windows::description)) {
         if (auto *text = description->findChild<QPlainTextEdit *>(QStringLiteral("Text1")))
             text->setPlainText(descriptionText());
     }
@@ -226,9 +227,9 @@ void MenuWindow::command6Click()
 void MenuWindow::command7Click()
 {
     auto &registry = WindowRegistry::get();
-    registry.show(QStringLiteral("Form8"));
-    registry.hide(QStringLiteral("Form3"));
-    QWidget *test = registry.instance(QStringLiteral("Form8"));
+    registry.show(windows::pictureTest);
+    registry.hide(windows::menu);
+    QWidget *test = registry.instance(windows::pictureTest);
     if (!test)
         return;
     if (QWidget *image = test->findChild<QWidget *>(QStringLiteral("Image1")))
@@ -244,7 +245,7 @@ void MenuWindow::command7Click()
 
 void MenuWindow::command8Click()
 {
-    WindowRegistry::get().show(QStringLiteral("Form12"));
+    WindowRegistry::get().show(windows::rainbow);
 }
 
 void MenuWindow::hScroll1Change(int value)

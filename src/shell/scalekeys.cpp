@@ -4,6 +4,7 @@
 #include "services/programscale.h"
 #include "shell/formwindow.h"
 #include "shell/windowregistry.h"
+#include "model/windownames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +82,7 @@ void changeScale(FormWindow *menu, int direction)
     }
     menu->showNotice(what + QStringLiteral(" — со следующего запуска программы."));
     // A restart closes every window: offered only while no pupil's work or teacher's view can be lost.
-    if (WindowRegistry::get().createdWindows() != QStringList{QStringLiteral("Form3")} || menu->property(kOpenedBeside).toBool())
+    if (WindowRegistry::get().createdWindows() != QStringList{windows::menu} || menu->property(kOpenedBeside).toBool())
         return;
     if (Platform::current().confirm(menu, QStringLiteral("Масштаб"),
                                     QStringLiteral("Запустить программу заново сейчас, в масштабе ") + percentText(percent)

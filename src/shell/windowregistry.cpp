@@ -3,6 +3,7 @@
 #include "kit/keyboardaccess.h"
 
 #include "services/platform.h"
+#include "model/windownames.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -26,8 +27,8 @@ const QStringList &WindowRegistry::windowNames()
 {
     static const QStringList names = [] {
         QStringList list;
-        for (int i = 1; i <= 14; ++i)
-            list << QStringLiteral("Form%1").arg(i);
+        for (const QLatin1String name : windows::registered)
+            list << name;
         return list;
     }();
     return names;
@@ -62,7 +63,7 @@ QStringList WindowRegistry::createdWindows() const
 void WindowRegistry::placeOnMenuScreen(QWidget *w)
 {
     // The screen the menu is on: a pupil looks there for whatever the menu opens.
-    const QPointer<QWidget> menu = m_windows.value(QStringLiteral("Form3"));
+    const QPointer<QWidget> menu = m_windows.value(windows::menu);
     QScreen *screen = menu && menu->isVisible() ? menu->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -125,7 +126,7 @@ void WindowRegistry::showMenuIfNothingVisible()
         if (w && w->isVisible())
             return;
     }
-    show(QStringLiteral("Form3"));
+    show(windows::menu);
 }
 
 bool WindowRegistry::isCreated(const QString &name) const

@@ -7,10 +7,10 @@
 #include "drawing/drawingsurface.h"
 #include "model/numberformat.h"
 #include "model/spectralbands.h"
+#include "model/windownames.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -27,8 +27,8 @@ namespace {
 using K = ControlKind;
 
 constexpr int kDesignHeight = 557;
-constexpr ColorRef kLightRed = colorRef(255, 192, 192);
-constexpr ColorRef kLightYellow = colorRef(255, 255, 192);
+// Each cycle of the spectra waits 5 ms before it is drawn over.
+constexpr int kCycleDelayMs = 5;
 
 // Design positions for the 993 × 557 client area; the layout rule keeps every control at its
 // distance above the bottom edge when the window is resized.
@@ -46,8 +46,8 @@ const ControlSpec kControls[] = {
     {"Check4", K::Check, u"Смесь газов", 820, 3.7, 129, 33, 12},
     {"Label2", K::Label, u"Ширина щели коллиматора", 6.7, 57, 193, 41, 12},
     {"HScroll1", K::HScroll, nullptr, 226.7, 57, 185, 41},
-    {"Command3", K::Button, u"Пуск", 446.7, 57, 129, 41, 13.5, kLightRed},
-    {"Command2", K::Button, u"Очистить", 600, 57, 137, 41, 13.5, kLightYellow},
+    {"Command3", K::Button, u"Пуск", 446.7, 57, 129, 41, 13.5, colours::LightRed},
+    {"Command2", K::Button, u"Очистить", 600, 57, 137, 41, 13.5, colours::LightYellow},
     {"Command1", K::Button, u"Смесь газов", 753.3, 57, 121, 41, 12},
     {"Picture1", K::PictureBorder, nullptr, 6.7, 123.7, 760, 237},
     {"Label3", K::Label, u"Спектр  поглощения", 800, 123.7, 161, 89, 15},
@@ -85,7 +85,7 @@ const QString kPickHint = QStringLiteral("Выберите цвет линий, 
 } // namespace
 
 SpectraWindow::SpectraWindow()
-    : FormWindow(QStringLiteral("Form5"), 993, kDesignHeight)
+    : FormWindow(windows::spectra, 993, kDesignHeight)
 {
     buildControls(this, kControls);
     addMarkPicture("Image1", 8, int(std::lround(kDesignHeight - 23.3)));
@@ -126,8 +126,8 @@ SpectraWindow::SpectraWindow()
             [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { picture1MouseDown(x, y); });
     connect(this, &FormWindow::backgroundClicked, this, [] {
         auto &registry = WindowRegistry::get();
-        registry.hide(QStringLiteral("Form5"));
-        registry.show(QStringLiteral("Form1"));
+        registry.hide(windows::spectra);
+        registry.show(windows::research);
     });
 
     // Creation.
@@ -210,7 +210,6 @@ void SpectraWindow::hScroll1Change(int value)
 
 void SpectraWindow::command3Click()
 {
-    cycleDelay = 1;
     lines.mixtureMode = false;
     picture1->show();
     // Stops a running cycle. After "Очистить" in the demonstration the window is set to go
@@ -239,7 +238,7 @@ void SpectraWindow::runSpectra(LoopKind kind, std::function<void()> afterwards)
     AnimationDriver::Steps steps;
     steps.running = [this] { return running; };
     steps.draw = [this] { cycleBeforeWait(); };
-    steps.delayMs = [this] { return int(std::lround(cycleDelay * 5)); };
+    steps.delayMs = [] { return kCycleDelayMs; };
     steps.erase = [this] { cycleAfterWait(); };
     steps.eraseAfterStop = true;
     // The cycle's picture follows from the ticked gases, the slit width, the mode and the pupil's
@@ -383,7 +382,6 @@ void SpectraWindow::command1Click()
     label3->show();
     label4->show();
     picture1->clear();
-    cycleDelay = 1;
     started = true;
     running = true;
     command3->setText(QStringLiteral("Пуск"));

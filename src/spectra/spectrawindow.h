@@ -29,7 +29,6 @@ struct SpectraState
 {
     GasLineState lines;              // lineCount, lineWavelength, lineColor, slitWidth, mixtureMode
     bool running = false;
-    double cycleDelay = 1;
     bool started = false;
     bool clearToggle = false;
     int pickedWavelength = 0;
