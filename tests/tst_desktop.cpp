@@ -229,7 +229,8 @@ private slots:
         auto slideImage = [menu](int k) { return menu->findChild<ClickableImage *>(QStringLiteral("Image%1").arg(k)); };
         for (int k = 1; k <= 13; ++k) {
             QVERIFY(slideImage(k)->image().isNull());
-            QCOMPARE(slideImage(k)->size(), assets::slideSize(k));
+            // Slide 3, drawn small, is shown enlarged to the slides' box (tst_menuwindow).
+            QCOMPARE(slideImage(k)->size(), k == 3 ? QSize(468, 448) : assets::slideSize(k));
         }
         WindowRegistry::get().show(QStringLiteral("Form3"));
         menu->findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(5);

@@ -7,6 +7,7 @@
 #include "assets/pictures.h"
 #include "drawing/qtcolor.h"
 #include "drawing/drawingsurface.h"
+#include "kit/controls.h"
 #include "model/numberformat.h"
 
 #include <QLabel>
@@ -119,8 +120,8 @@ private slots:
         FIND_CONTROL(scroll, QScrollBar, menu, "HScroll1");
         QCOMPARE(scroll->minimum(), 0);
         QCOMPARE(scroll->maximum(), 13);
-        const QSize sizes[14] = {{}, {656, 492}, {664, 414}, {252, 241}, {631, 474}, {623, 468}, {692, 519},
-                                 {611, 488}, {589, 466}, {656, 492}, {665, 498}, {648, 486}, {615, 461}, {640, 480}};
+        const QSize sizes[14] = {{}, {656, 492}, {664, 414}, {468, 448}, {631, 474}, {623, 448}, {692, 519},
+                                 {611, 488}, {589, 466}, {656, 492}, {665, 498}, {648, 486}, {615, 448}, {640, 480}};
         for (int value : {3, 13, 1, 7, 0, 12}) {
             scroll->setValue(value);
             QCOMPARE(int(menu->slideNumber), value);
@@ -131,6 +132,65 @@ private slots:
                 QCOMPARE(slide->size(), sizes[k]);
             }
         }
+    }
+
+    // "Код цвета" under the slides: each slide leaves the caption whole or covers it whole, never
+    // cuts its letters (the slide's white over their top half).
+    void slidesLeaveTheColourCaptionWholeOrCoverIt_data()
+    {
+        QTest::addColumn<int>("slide");
+        for (int k = 1; k <= 13; ++k)
+            QTest::addRow("slide %d", k) << k;
+    }
+    void slidesLeaveTheColourCaptionWholeOrCoverIt()
+    {
+        QFETCH(int, slide);
+        FIND_CONTROL(scroll, QScrollBar, menu, "HScroll1");
+        FIND_CONTROL(caption, QLabel, menu, "Label2");
+        QCOMPARE(caption->text(), QStringLiteral("Код цвета"));
+        scroll->setValue(0);
+        const QImage alone = caption->grab().toImage();
+        scroll->setValue(slide);
+        const QImage window = menu->grab().toImage();
+        const qreal r = window.devicePixelRatio();
+        const QPoint origin = (QPointF(caption->pos()) * r).toPoint();
+        int visible = 0, covered = 0;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x) {
+                if (qGray(alone.pixel(x, y)) > 100)
+                    continue;   // not the letters' ink
+                (window.pixel(origin + QPoint(x, y)) == alone.pixel(x, y) ? visible : covered) += 1;
+            }
+        QVERIFY(visible + covered > 50);
+        QVERIFY2(visible == 0 || covered == 0, qPrintable(QStringLiteral("%1 pixels of the letters shown, %2 covered").arg(visible).arg(covered)));
+    }
+
+    // Slide 3, drawn small, fills the slides' box at its proportions, centred, and is painted at
+    // that size (not the small picture in a corner, nor an enlarged copy of it).
+    void slideThreeFillsItsBox()
+    {
+        FIND_CONTROL(scroll, QScrollBar, menu, "HScroll1");
+        scroll->setValue(3);
+        auto *slide = qobject_cast<ClickableImage *>(menu->findChild<QWidget *>(QStringLiteral("Image3")));
+        QVERIFY(slide && slide->isVisible());
+        const QRect box(0, 0, 672, 448);
+        const QRect at = slide->geometry();
+        QVERIFY2(box.contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+        // Its full height (the box is the wider), centred across, its proportions kept.
+        QCOMPARE(at.height(), box.height());
+        QVERIFY(std::abs((at.left() - box.left()) - (box.right() - at.right())) <= 1);
+        QVERIFY(std::abs(at.width() * 241.0 / at.height() - 252.0) < 1.0);
+        // The picture shown is painted at the widget's size on the screen's grid.
+        const qreal r = slide->devicePixelRatioF();
+        QTRY_VERIFY(!slide->image().isNull());
+        QVERIFY(std::abs(slide->image().width() - at.width() * r) <= 1.0 && std::abs(slide->image().height() - at.height() * r) <= 1.0);
+        QCOMPARE(slide->image().devicePixelRatio(), r);
+        // The legend's line for the eye, green, lies in the lower part where the small picture
+        // showed nothing: row 212 of 241, scaled.
+        const QImage shown = menu->grab().toImage();
+        const QPoint legend = at.topLeft() + QPoint(int(20 * at.width() / 252.0), int(212 * at.height() / 241.0));
+        const QColor c = shown.pixelColor(QPointF(legend * shown.devicePixelRatio()).toPoint());
+        QVERIFY2(c.green() > 80 && c.red() < 80 && c.blue() < 80, qPrintable(c.name()));
     }
 
     void readOutFirstPressOnLongScaleThenShort()

@@ -104,8 +104,8 @@ void TestPictures::sizes_data()
     QTest::newRow("about 1") << aboutPicture1() << QSize(115, 140);
     QTest::newRow("about 2") << aboutPicture2() << QSize(161, 161);
     QTest::newRow("arrows") << arrowsPicture() << QSize(176, 33);
-    const QSize slides[] = {{656, 492}, {664, 414}, {252, 241}, {631, 474}, {623, 468}, {692, 519}, {611, 488},
-                            {589, 466}, {656, 492}, {665, 498}, {648, 486}, {615, 461}, {640, 480}};
+    const QSize slides[] = {{656, 492}, {664, 414}, {252, 241}, {631, 474}, {623, 448}, {692, 519}, {611, 488},
+                            {589, 466}, {656, 492}, {665, 498}, {648, 486}, {615, 448}, {640, 480}};
     for (int k = 1; k <= 13; ++k) {
         QTest::addRow("slide %d", k) << slide(k) << slides[k - 1];
         QCOMPARE(slideSize(k), slides[k - 1]);

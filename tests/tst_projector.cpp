@@ -5,11 +5,14 @@
 // at 125 % (Xft.dpi 120, Windows display scaling at 125 %), started at fit as the program starts.
 // The screen is the offscreen platform's, described to it as a real one: its pixels and the
 // desktop's dots per inch. LUCHEVED_TEST_SCREEN ("1280x1024@120") gives another, for the runs of
-// the ruler and the presses at 125 % and 225 % (tst_projector_125, tst_projector_225).
+// the ruler, the presses and what the class sees at 125 % and 225 % (tst_projector_125,
+// tst_projector_225); LUCHEVED_TEST_SCREEN2 a second screen beside it (tst_projector_twoscreens).
 
+#include "assets/pictures.h"
 #include "drawing/qtcolor.h"
 #include "drawing/drawingsurface.h"
 #include "model/viewscale.h"
+#include "services/platform.h"
 #include "services/programscale.h"
 #include "shell/formwindow.h"
 #include "shell/scalekeys.h"
@@ -18,7 +21,15 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -27,7 +38,9 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include <set>
 
@@ -48,6 +61,15 @@ Screen testScreen()
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@(\\d+)$")).match(screenSize);
     if (!m.hasMatch())
         qFatal("LUCHEVED_TEST_SCREEN: WIDTHxHEIGHT@DPI");
+    return Screen{QSize(m.captured(1).toInt(), m.captured(2).toInt()), m.captured(3).toInt()};
+}
+
+Screen secondTestScreen()
+{
+    const QString screenSize = qEnvironmentVariable("LUCHEVED_TEST_SCREEN2");
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@(\\d+)$")).match(screenSize);
+    if (!m.hasMatch())
+        return Screen{QSize(), 0};
     return Screen{QSize(m.captured(1).toInt(), m.captured(2).toInt()), m.captured(3).toInt()};
 }
 
@@ -83,6 +105,22 @@ void pressAtDevicePixel(QWidget *w, QPoint deviceInWindow)
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, w->mapToGlobal(local), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+}
+
+// Runs check on the modal dialog once it is up, then closes it (Escape's answer).
+void whenModalOpens(std::function<void(QDialog *)> check)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        check(dialog);
+        dialog->reject();
+    });
+    poll->start(10);
 }
 
 } // namespace
@@ -284,6 +322,181 @@ private slots:
 
     // At the sodium doublet of the spectra window: each device pixel pressed reads the colour it
     // shows, the black between the two lines included.
+    // A second screen whose desktop scales otherwise (LUCHEVED_TEST_SCREEN2, beside the first): a
+    // window moved onto it shows at the step that fits it, wholly on it, its pictures at its ratio.
+    void aWindowMovedToAnotherScreenKeepsFitting()
+    {
+        if (QGuiApplication::screens().size() < 2)
+            QSKIP("one screen (LUCHEVED_TEST_SCREEN2 adds a second)");
+        // The platform may take either for the primary one; the other is the second.
+        QScreen *first = QGuiApplication::primaryScreen();
+        QScreen *second = QGuiApplication::screens().at(QGuiApplication::screens().at(0) == first ? 1 : 0);
+        const Screen other = second->name() == QLatin1String("laptop") ? secondTestScreen() : testScreen();
+        FormWindow *menu = shownMenu();
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(qRound(menu->devicePixelRatioF() * 100), currentScalePercent());
+        const int fit = fitScaleForScreen(second);
+        QVERIFY2(fit != currentScalePercent(), qPrintable(QString::number(fit)));
+        QCOMPARE(desktopFactor(second), other.dpi / 96.0);
+        menu->windowHandle()->setScreen(second);
+        menu->move(second->availableGeometry().topLeft());
+        QTRY_COMPARE(menu->screen(), second);
+        QCOMPARE(qRound(menu->devicePixelRatioF() * 100), fit);
+        const QSize device = (QSizeF(menu->frameGeometry().size()) * menu->devicePixelRatioF()).toSize();
+        QVERIFY2(device.width() <= other.pixels.width() && device.height() <= other.pixels.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(device.width()).arg(device.height())));
+        // The spectrum is painted again at the new ratio, not enlarged from the old one.
+        FIND_CONTROL(picture, DrawingSurface, menu, "Picture1");
+        QTRY_COMPARE(picture->screenRatio(), menu->devicePixelRatioF());
+        // And back.
+        menu->windowHandle()->setScreen(first);
+        menu->move(first->availableGeometry().topLeft());
+        QTRY_COMPARE(qRound(menu->devicePixelRatioF() * 100), currentScalePercent());
+    }
+
+    // The tick boxes of the gases name them on one line: the tops of the capitals H, N, A, C, M,
+    // K, X on one device row in the window as shown.
+    void theGasCaptionsStandOnOneLine()
+    {
+        WindowRegistry::get().instance(QStringLiteral("Form3"))->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
+        auto *spectra = WindowRegistry::get().instanceAs<SpectraWindow>(QStringLiteral("Form5"));
+        QVERIFY(spectra);
+        QVERIFY(QTest::qWaitForWindowExposed(spectra));
+        const QImage shown = spectra->grab().toImage();
+        const qreal r = shown.devicePixelRatio();
+        QMap<int, QStringList> tops;
+        for (const char *name : {"Check1", "Check2", "Check3", "Check5", "Check6", "Check7", "Check8", "Check9", "Check10", "Check11"}) {
+            auto *box = spectra->findChild<QCheckBox *>(QString::fromLatin1(name));
+            QVERIFY2(box, name);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).translated(box->mapTo(spectra, QPoint(0, 0)));
+            const QRect device = QRectF(QPointF(text.topLeft()) * r, QSizeF(text.size()) * r).toAlignedRect().intersected(shown.rect());
+            int top = -1;
+            for (int y = device.top(); y <= device.bottom() && top < 0; ++y)
+                for (int x = device.left(); x <= device.right(); ++x)
+                    if (qGray(shown.pixel(x, y)) < 100) {
+                        top = y;
+                        break;
+                    }
+            QVERIFY2(top >= 0, name);
+            tops[top] << box->text();
+        }
+        QVERIFY2(tops.size() == 1, qPrintable([&tops] {
+                     QStringList rows;
+                     for (auto it = tops.cbegin(); it != tops.cend(); ++it)
+                         rows << QStringLiteral("row %1: %2").arg(it.key()).arg(it.value().join(QLatin1Char(' ')));
+                     return rows.join(QStringLiteral("; "));
+                 }()));
+    }
+
+    // The file dialog of "Фильм и слайды" shows every text of its columns whole, the Russian sizes,
+    // kinds and dates longer than the English ones it is laid out for, and all its columns at once.
+    void theFileDialogShowsItsColumnsWhole()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const auto write = [&folder](const QString &name, int bytes) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(bytes, 'x'));
+        };
+        write(QStringLiteral("журнал.txt"), 75);
+        write(QStringLiteral("спектр.png"), 14321);
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Слайды")));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QStringList cut;
+        int rows = 0;
+        QSize frame;
+        int hiddenByScroll = -1;
+        whenModalOpens([&](QDialog *dialog) {
+            auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            auto *model = dialog->findChild<QFileSystemModel *>();
+            if (!view || !model)
+                return;
+            // The two files' sizes are known (the folder has none).
+            const auto sized = [&] {
+                int n = 0;
+                for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                    n += !model->index(row, 1, view->rootIndex()).data().toString().isEmpty();
+                return n;
+            };
+            const bool loaded = QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == 3 && sized() == 2; }, 3000);
+            if (!loaded)
+                return;
+            QTest::qWait(50);   // the folder's last answers (sizes, kinds) and the columns that follow them
+            QHeaderView *header = view->header();
+            rows = model->rowCount(view->rootIndex());
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->sectionSizeHint(c) > header->sectionSize(c))
+                    cut << QStringLiteral("header %1").arg(model->headerData(c, Qt::Horizontal).toString());
+                for (int row = 0; row < rows; ++row) {
+                    const QModelIndex index = model->index(row, c, view->rootIndex());
+                    if (view->sizeHintForIndex(index).width() > header->sectionSize(c))
+                        cut << index.data().toString();
+                }
+            }
+            hiddenByScroll = view->horizontalScrollBar()->maximum();
+            frame = (QSizeF(dialog->frameGeometry().size()) * dialog->devicePixelRatioF()).toSize();
+        });
+        SystemPlatform platform;
+        QCOMPARE(platform.chooseFile(nullptr), QString());
+        QDir::setCurrent(before);
+        QCOMPARE(rows, 3);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        QCOMPARE(hiddenByScroll, 0);
+        const Screen screen = testScreen();
+        QVERIFY2(frame.width() <= screen.pixels.width() && frame.height() <= screen.pixels.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
+    }
+
+    // The question of the scale keys (and every yes-or-no question) shows its icon at the
+    // screen's resolution: painted for it, not the style's small bitmap enlarged.
+    void theQuestionIconIsSharp()
+    {
+        QPixmap icon;
+        int side = 0;
+        qreal ratio = 0;
+        QImage shown;
+        whenModalOpens([&](QDialog *dialog) {
+            auto *label = dialog->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+            if (!label)
+                return;
+            icon = label->pixmap();
+            side = dialog->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, dialog);
+            ratio = dialog->devicePixelRatioF();
+            shown = label->grab().toImage();
+        });
+        SystemPlatform platform;
+        QVERIFY(!platform.confirm(nullptr, QStringLiteral("Масштаб"), QStringLiteral("Запустить программу заново сейчас, в масштабе 150 %?")));
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.devicePixelRatio(), ratio);
+        QCOMPARE(icon.size(), QSize(qRound(side * ratio), qRound(side * ratio)));
+        // Painted at that ratio, not a small bitmap scaled up to the size.
+        QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 assets::questionMark(side, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        // What the label shows is that picture pixel for pixel: somewhere in it, the icon's rows.
+        const QImage painted = icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage grabbed = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(grabbed.devicePixelRatio(), ratio);
+        const int middle = painted.height() / 2;
+        bool found = false;
+        for (int y = 0; y + painted.height() <= grabbed.height() && !found; ++y)
+            for (int x = 0; x + painted.width() <= grabbed.width() && !found; ++x) {
+                bool same = true;
+                for (int c = 0; c < painted.width() && same; ++c) {
+                    const QRgb p = painted.pixel(c, middle);
+                    if (qAlpha(p) == 255)
+                        same = grabbed.pixel(x + c, y + middle) == p;
+                }
+                found = same;
+            }
+        QVERIFY(found);
+    }
+
     void aPressReadsTheDevicePixelPressed()
     {
         WindowRegistry::get().instance(QStringLiteral("Form3"))->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
@@ -337,8 +550,14 @@ int main(int argc, char **argv)
         QFile file(description);
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(description));
-        file.write(QStringLiteral(R"({"screens": [{"name": "projector", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": %3, "logicalBaseDpi": 96}]})")
-                       .arg(screen.pixels.width()).arg(screen.pixels.height()).arg(screen.dpi).toUtf8());
+        QString screens = QStringLiteral(R"({"name": "projector", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": %3, "logicalBaseDpi": 96})")
+                              .arg(screen.pixels.width()).arg(screen.pixels.height()).arg(screen.dpi);
+        // A second screen to the right of the first, in its own pixels.
+        const Screen second = secondTestScreen();
+        if (second.dpi > 0)
+            screens += QStringLiteral(R"(, {"name": "laptop", "x": %1, "y": 0, "width": %2, "height": %3, "logicalDpi": %4, "logicalBaseDpi": 96})")
+                           .arg(screen.pixels.width()).arg(second.pixels.width()).arg(second.pixels.height()).arg(second.dpi);
+        file.write((QStringLiteral(R"({"screens": [)") + screens + QStringLiteral("]}")).toUtf8());
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(description));
     qunsetenv("QT_SCALE_FACTOR");

@@ -6,6 +6,7 @@
 #include "refractiontestsupport.h"
 
 #include "services/animationdriver.h"
+#include "drawing/colorref.h"
 #include "drawing/drawingsurface.h"
 #include "labs/refractionlabwindow.h"
 #include "model/numberformat.h"
@@ -330,6 +331,78 @@ private slots:
             for (int c = m.toPixel(3, 0).x(); c < m.toPixel(12, 0).x(); ++c)
                 right += p->pixelAtPixel(c, y) == kBlack;
         QVERIFY2(right > 5, "the letter E right of the normal");
+    }
+
+    // The numbers of the horizontal axis stand whole and apart: none squeezed in at an end over
+    // its neighbour ("-100" over "-90"); and the words and numbers leave no dot of the air's colour
+    // on the glass (nor of the glass's on the air).
+    void axisNumbersApartAndNoDots_data()
+    {
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<bool>("glassBelow");
+        QTest::newRow("the set-up, glass below") << QString() << QString() << true;
+        QTest::newRow("n above 1, glass below") << "50" << "34" << true;
+        QTest::newRow("n below 1, glass above") << "30" << "50" << false;
+    }
+    void axisNumbersApartAndNoDots()
+    {
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        QFETCH(bool, glassBelow);
+        auto *lab = openLab();
+        if (lower.isEmpty())
+            enter(lab, "Text1", QStringLiteral("60"));
+        else
+            construct(lab, QStringLiteral("60"), upper, lower);
+        DrawingSurface *p = picture(lab);
+        const ScaleMap &m = p->scale();
+        const int axisRow = m.toPixel(0, 0).y();
+        const int textRows = p->textHeight();
+        // The ink of the numbers under the axis, by column (the vertical axis and its ticks aside).
+        const int normalLeft = m.toPixel(0, 0).x() - 2, normalRight = m.toPixel(4, 0).x() + 2;
+        const auto inked = [&](int column) {
+            if (column >= normalLeft && column <= normalRight)
+                return false;
+            for (int y = axisRow + 2; y < axisRow + 2 + textRows; ++y)
+                if (p->pixelAtPixel(column, y) == kBlack)
+                    return true;
+            return false;
+        };
+        // Each number from its print position to the next one's: its box ends before the next begins.
+        for (int j = -90; j <= 80; j += 10) {
+            const int from = int(m.toPixelX(j - 4));
+            const int next = int(m.toPixelX(j + 6));
+            const int width = p->textWidth(PrintItem(j).text);
+            QVERIFY2(from + width <= next, qPrintable(QStringLiteral("%1: %2 + %3 > %4").arg(j).arg(from).arg(width).arg(next)));
+        }
+        // Before "-90" and after "90" no number: the ends of the axis are left free.
+        for (int c = 0; c < int(m.toPixelX(-94)); ++c)
+            QVERIFY2(!inked(c), qPrintable(QStringLiteral("ink left of -90 at column %1").arg(c)));
+        for (int c = int(m.toPixelX(86)) + p->textWidth(PrintItem(90).text) + 1; c < m.width(); ++c)
+            QVERIFY2(!inked(c), qPrintable(QStringLiteral("ink right of 90 at column %1").arg(c)));
+        QVERIFY(inked(int(m.toPixelX(-94)) + 3));   // "-90" itself is there
+        // Every pixel of the glass is grey or a line or letter drawn on it, none white; and the air
+        // shows no grey.
+        const QImage design = p->image();
+        const QImage screen = p->screenImage();
+        for (const QImage *image : {&design, &screen}) {
+            const qreal r = image == &design ? 1.0 : p->screenRatio();
+            int white = 0, grey = 0;
+            QPoint first(-1, -1);
+            for (int y = 0; y < image->height(); ++y) {
+                const bool glass = (y / r > axisRow + 1) == glassBelow && std::abs(y / r - axisRow) > 1;
+                for (int x = 0; x < image->width(); ++x) {
+                    const ColorRef c = fromQRgb(image->pixel(x, y));
+                    const bool stray = (glass && c == kWhite) || (!glass && std::abs(y / r - axisRow) > 1 && c == kGrey);
+                    (c == kWhite ? white : grey) += stray;
+                    if (stray && first.x() < 0)
+                        first = QPoint(x, y);
+                }
+            }
+            QVERIFY2(white == 0 && grey == 0, qPrintable(QStringLiteral("%1 white on the glass, %2 grey in the air, first at %3, %4 (ratio %5)")
+                                                             .arg(white).arg(grey).arg(first.x()).arg(first.y()).arg(r)));
+        }
     }
 
     void singleTrialChart()

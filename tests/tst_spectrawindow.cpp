@@ -731,7 +731,7 @@ private slots:
         QTRY_COMPARE(window->height(), 700);
         QCOMPARE(picture()->pos(), QPoint(7, qRound(700 - 433.3)));
         QCOMPARE(box("Check1")->pos(), QPoint(20, qRound(700 - 553.3)));
-        QCOMPARE(box("Check11")->pos(), QPoint(500, 150));
+        QCOMPARE(box("Check11")->pos(), QPoint(500, qRound(700 - 553.3)));   // on the line of H … Hg
         QCOMPARE(label("Label1")->pos(), QPoint(7, qRound(700 - 153.3)));
         // The 26-pixel mark picture, 23.3 above the bottom by its distance, stops whole at the edge.
         QCOMPARE(window->control<QWidget>("Image1")->pos(), QPoint(8, 700 - 26));

@@ -733,6 +733,36 @@ private slots:
         QCOMPARE(textColourOf(panel), colours::Black);
     }
 
+    // The outlines stand apart: no two share a line or cross one another, a pixel at least between
+    // them (at a scale two frames on one line show as a doubled line); "Компьютер вычислил" and
+    // "Ваше значение длины волны" stand whole inside their own.
+    void outlinesStandApart()
+    {
+        QWidget *lab = openLab();
+        QList<QWidget *> shapes;
+        for (QWidget *w : lab->findChildren<QWidget *>())
+            if (w->objectName().startsWith(QLatin1String("Shape")) && w->parentWidget() == lab)
+                shapes << w;
+        QCOMPARE(shapes.size(), 13);
+        for (int i = 0; i < shapes.size(); ++i)
+            for (int j = i + 1; j < shapes.size(); ++j) {
+                const QRect a = shapes[i]->geometry(), b = shapes[j]->geometry();
+                const bool apart = !a.adjusted(-1, -1, 1, 1).intersects(b);
+                const bool inside = a.adjusted(2, 2, -2, -2).contains(b) || b.adjusted(2, 2, -2, -2).contains(a);
+                QVERIFY2(apart || inside, qPrintable(shapes[i]->objectName() + QStringLiteral(" and ") + shapes[j]->objectName()));
+            }
+        const struct { const char *label, *frame; } framed[] = {{"Label10", "Shape11"}, {"Label9", "Shape13"}};
+        for (const auto &f : framed) {
+            QLabel *inside = label(lab, f.label);
+            const QRect text = QFontMetrics(inside->font())
+                                   .boundingRect(inside->contentsRect(), int(inside->alignment()) | (inside->wordWrap() ? int(Qt::TextWordWrap) : 0), inside->text())
+                                   .translated(inside->pos());
+            const QRect frame = lab->findChild<QWidget *>(QString::fromLatin1(f.frame))->geometry();
+            QVERIFY2(frame.adjusted(1, 1, -1, -1).contains(text), qPrintable(inside->text()));
+        }
+        QCOMPARE(label(lab, "Label10")->text(), QStringLiteral("Компьютер вычислил"));
+    }
+
     void backgroundReturnsToResearch()
     {
         auto &registry = WindowRegistry::get();

@@ -23,9 +23,9 @@ namespace lucheved::assets {
 namespace {
 
 const std::array<QSize, 14> kSlideSizes = {QSize(0, 0),     QSize(656, 492), QSize(664, 414), QSize(252, 241),
-                                           QSize(631, 474), QSize(623, 468), QSize(692, 519), QSize(611, 488),
+                                           QSize(631, 474), QSize(623, 448), QSize(692, 519), QSize(611, 488),
                                            QSize(589, 466), QSize(656, 492), QSize(665, 498), QSize(648, 486),
-                                           QSize(615, 461), QSize(640, 480)};
+                                           QSize(615, 448), QSize(640, 480)};
 const std::array<QSize, 6> kTestSizes = {QSize(0, 0),     QSize(545, 409), QSize(548, 411),
                                          QSize(576, 432), QSize(560, 420), QSize(560, 420)};
 
@@ -331,6 +331,38 @@ const QImage &applicationIcon()
 QImage applicationIconAt(int side)
 {
     return side > 0 ? paintIcon(side) : QImage();
+}
+
+QImage questionMark(int side, qreal ratio)
+{
+    if (side <= 0)
+        return QImage();
+    QImage image(deviceSize(QSize(side, side), ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(paintRatio(ratio));
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // Drawn in units of a 32-pixel icon.
+    painter.scale(side / 32.0, side / 32.0);
+    QRadialGradient g(QPointF(12, 10), 22);
+    g.setColorAt(0, QColor(90, 150, 230));
+    g.setColorAt(1, QColor(20, 70, 160));
+    painter.setPen(QPen(QColor(12, 44, 110), 1));
+    painter.setBrush(g);
+    painter.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+    // The mark as a path, so no font decides its shape: a hook and a dot.
+    QPainterPath hook;
+    hook.moveTo(11.2, 12.4);
+    hook.cubicTo(11.2, 7.6, 20.8, 7.2, 20.8, 12.2);
+    hook.cubicTo(20.8, 15.6, 16.0, 16.0, 16.0, 19.6);
+    painter.setPen(QPen(Qt::white, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(hook);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(16.0, 24.4), 2.1, 2.1);
+    return image;
 }
 
 const QImage &refractionStrip()

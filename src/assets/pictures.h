@@ -75,6 +75,9 @@ QImage refractionStrip(qreal ratio);
 const QImage &testPicture(int number);
 QSize testPictureSize(int number);
 QImage testPicture(int number, qreal ratio);
+// The question mark of a prompt that asks yes or no: a blue disc with a white "?", `side` design
+// pixels square, painted at the ratio (a transparent background), so it is sharp at any scale.
+QImage questionMark(int side, qreal ratio);
 // Spectra test: two yellow arrows pointing left and right (176 × 33, transparent background).
 const QImage &arrowsPicture();
 QImage arrowsPicture(qreal ratio);

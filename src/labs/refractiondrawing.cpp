@@ -25,17 +25,17 @@ void box(DrawingSurface &p, double x1, double y1, double x2, double y2, ColorRef
     p.line(0, 0, x2, y2, false, c, true);
 }
 
-// A word printed where the pixel, set first, puts the print position.
-void label(DrawingSurface &p, double x, double y, ColorRef dot, const char *text)
+// A word printed from the point (no dot there: on the glass a dot of the air's colour would show).
+void label(DrawingSurface &p, double x, double y, const char *text)
 {
-    p.plot(x, y, dot);
+    p.setPosition(x, y);
     p.printText({text});
 }
 
 void mediaLabels(DrawingSurface &p, bool glassBelow)
 {
-    label(p, -90, glassBelow ? -90 : 90, White, "Воздух");
-    label(p, -90, glassBelow ? 90 : -90, White, "Стекло");
+    label(p, -90, glassBelow ? -90 : 90, "Воздух");
+    label(p, -90, glassBelow ? 90 : -90, "Стекло");
 }
 
 } // namespace
@@ -56,9 +56,15 @@ void drawAxisTicks(DrawingSurface &p, int &counter)
     for (counter = -100; counter <= 100; counter += 2) {
         const int j = counter;
         segment(p, j, 0, j, j % 10 == 0 ? -4 : -2, Black);
+        // The numbers are 10 units apart, about as wide as "-100 ": one at an end of the axis
+        // would be cut by the edge or, pushed inside, lie over its neighbour; there it is left out.
         if (j % 10 == 0) {
-            p.plot(j - 4, 2, White);
-            p.printText({j});
+            const PrintItem number(j);
+            const double left = p.scale().toPixelX(j - 4);
+            if (left >= 0 && left + p.textWidth(number.text) <= p.scale().width()) {
+                p.setPosition(j - 4, 2);
+                p.printText({number});
+            }
         }
     }
     // The vertical axis reads upwards: 100 at the top.
@@ -67,7 +73,7 @@ void drawAxisTicks(DrawingSurface &p, int &counter)
         const bool long10 = j % 10 == 0 && j != 0;
         segment(p, 0, j, long10 ? 4 : 2, j, Black);
         if (long10) {
-            p.plot(-10, j - 2, White);
+            p.setPosition(-10, j - 2);
             p.printText({-j});
         }
     }
@@ -106,7 +112,8 @@ void drawConstruction(DrawingSurface &p, const Construction &c, int &counter)
 {
     // The media: glass is the denser one, so with n < 1 the pupil's "glass" is above.
     const bool glassBelow = c.indexN >= 1;
-    box(p, -100, 0, 100, glassBelow ? 100 : -100, LightGrey);
+    // A box from y = 0 up to -100 leaves the picture's top row out: glass above reaches past it.
+    box(p, -100, 0, 100, glassBelow ? 100 : -101, LightGrey);
     box(p, -100, 0, 100, glassBelow ? -100 : 100, White);
     mediaLabels(p, glassBelow);
 
@@ -119,19 +126,19 @@ void drawConstruction(DrawingSurface &p, const Construction &c, int &counter)
 
     const double a = c.upperLeg, b = c.lowerLeg;
     segment(p, 0, 0, a, c.upperY, Cyan);
-    label(p, a - 5, c.upperY, White, "A");
+    label(p, a - 5, c.upperY, "A");
     segment(p, 0, 0, 1.5 * a, 1.5 * c.upperY, Cyan);
     segment(p, 0, 0, a, c.upperY, Cyan);
     p.line(0, 0, 0, c.upperY, false, Red);
     // The feet of the legs are named right of the normal: its numbers stand left of it.
-    label(p, 4, c.upperY + 3, White, "E");
+    label(p, 4, c.upperY + 3, "E");
 
     segment(p, 0, 0, b, c.lowerY, Cyan);
-    label(p, b - 5, c.lowerY - 2, LightGrey, "C");
+    label(p, b - 5, c.lowerY - 2, "C");
     segment(p, 0, 0, 1.5 * b, 1.5 * c.lowerY, Cyan);
     segment(p, 0, 0, b, c.lowerY, Cyan);
     p.line(0, 0, 0, c.lowerY, false, Red);
-    label(p, 4, c.lowerY + 3, LightGrey, "D");
+    label(p, 4, c.lowerY + 3, "D");
 }
 
 void setPrismScale(DrawingSurface &p)

@@ -1,17 +1,26 @@
 #include "platform.h"
 
+#include "assets/pictures.h"
 #include "drawing/framepacer.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTreeView>
+#include <QStyle>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -160,6 +169,55 @@ void widenToShowItsTexts(QInputDialog &dialog)
         label->setMinimumWidth(std::min(std::max(forTitle, forLabel), widest) - 40);
 }
 
+// The file dialog sizes its columns for short English texts ("128.88 GB", "mp3Folder"); the
+// Russian sizes, kinds and dates are longer and would be cut off. Each column other than the name
+// is made as wide as its texts once the folder is read, and the dialog as wide as the columns
+// with the name column kept at its own width (never wider than the screen).
+void widenForItsColumns(QFileDialog &dialog)
+{
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    if (!view || !model)
+        return;
+    QHeaderView *header = view->header();
+    const int nameWidth = header->sectionSize(0);
+    // Before the folder is read: long texts of each kind (size, kind, date).
+    const QLocale locale;
+    QStringList sizes;
+    for (qint64 bytes : {qint64(1023), qint64(1023) * 1024 + 1000, qint64(1023) * 1024 * 1024 + 1000})
+        sizes << locale.formattedDataSize(bytes);
+    const QStringList samples[] = {{}, sizes, {QStringLiteral("Простой текстовый документ")},
+                                   {locale.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat)}};
+    const auto fit = [&dialog, view, header, nameWidth, samples](bool loaded) {
+        const QFontMetrics fm(view->font());
+        int columns = nameWidth;
+        for (int c = 1; c < header->count(); ++c) {
+            int width = header->sectionSizeHint(c);
+            if (loaded)
+                width = std::max(width, static_cast<const QAbstractItemView *>(view)->sizeHintForColumn(c));
+            else if (c < 4)
+                for (const QString &text : samples[c])
+                    width = std::max(width, fm.horizontalAdvance(text) + 2 * fm.averageCharWidth());
+            header->resizeSection(c, std::max(width, header->sectionSize(c)));
+            columns += header->sectionSize(c);
+        }
+        const int missing = columns + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() - view->width();
+        if (missing <= 0)
+            return;
+        int width = dialog.width() + missing;
+        if (const QScreen *screen = dialog.screen())
+            width = std::min(width, screen->availableGeometry().width() - 40);
+        if (width > dialog.width())
+            dialog.resize(width, dialog.height());
+    };
+    // A first guess before it shows, the texts themselves once the folder is read.
+    dialog.adjustSize();
+    if (dialog.layout())
+        dialog.layout()->activate();
+    fit(false);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, [fit] { fit(true); });
+}
+
 } // namespace
 
 QString SystemPlatform::prompt(QWidget *parent, const QString &title, const QString &text, const QString &initial)
@@ -202,6 +260,7 @@ QString SystemPlatform::chooseFile(QWidget *parent)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOptions(QFileDialog::ReadOnly | QFileDialog::DontUseNativeDialog);
+    widenForItsColumns(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
@@ -210,6 +269,10 @@ QString SystemPlatform::chooseFile(QWidget *parent)
 bool SystemPlatform::confirm(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    // The style's question icon is a small bitmap, enlarged at a scale; this one is painted at the
+    // screen's resolution, at the size the style gives the icon.
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    box.setIconPixmap(QPixmap::fromImage(assets::questionMark(side, box.devicePixelRatioF())));
     QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
     box.setDefaultButton(no);

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QSettings>
 
@@ -25,6 +26,12 @@ ScaleChoice s_started;
 QString s_note;
 // The factor this program gave the toolkit (1 until it gives one; QT_SCALE_FACTOR's when that stands).
 qreal s_given = 1.0;
+// The choice the screens are scaled for, and whether each screen gets a fit of its own.
+ScaleChoice s_applied;
+bool s_perScreen = false;
+// The desktop's own factor of each screen this program gave a factor of its own, by screen name:
+// the toolkit takes that factor in place of the desktop's.
+QHash<QString, qreal> s_screenDesktop;
 
 const QScreen *orPrimary(const QScreen *screen)
 {
@@ -34,6 +41,29 @@ const QScreen *orPrimary(const QScreen *screen)
 QString percentText(int percent)
 {
     return QString::number(percent) + QStringLiteral(" %");
+}
+
+// A screen other than the one the menu opened on may scale differently (a projector beside a
+// laptop, a desktop at 200 % beside one at 100 %): the toolkit's factor on it is set so that a
+// window moved there shows at the step that fits that screen (fit), or at the chosen step lowered
+// to what fits there. Set before a window reaches the screen, so the move repaints at the new ratio.
+void scaleOtherScreen(QScreen *screen)
+{
+    if (!s_perScreen || !screen || screen == QGuiApplication::primaryScreen())
+        return;
+    s_screenDesktop.insert(screen->name(), desktopFactor(screen));
+    const qreal total = scaleWithin(s_applied, fitScaleForScreen(screen)) / 100.0;
+    qreal given = total / s_given;
+    for (int tries = 0; tries < 2; ++tries) {
+        // A factor of exactly 1 the toolkit would take for none and use the desktop's again.
+        if (qFuzzyCompare(given, 1.0))
+            given = 1.0 + 1e-9;
+        QHighDpiScaling::setScreenFactor(screen, given);
+        // A platform with a ratio of its own (a desktop whose windows scale themselves) adds it.
+        if (qFuzzyCompare(screen->devicePixelRatio(), total))
+            break;
+        given *= total / screen->devicePixelRatio();
+    }
 }
 
 } // namespace
@@ -77,7 +107,10 @@ QString scaleSettingFile()
 qreal desktopFactor(const QScreen *screen)
 {
     screen = orPrimary(screen);
-    return screen ? screen->devicePixelRatio() / s_given : 1.0;
+    if (!screen)
+        return 1.0;
+    const auto own = s_screenDesktop.constFind(screen->name());
+    return own != s_screenDesktop.cend() ? *own : screen->devicePixelRatio() / s_given;
 }
 
 int fitScaleForScreen(const QScreen *screen)
@@ -120,6 +153,15 @@ void applyProgramScale(const std::optional<ScaleChoice> &commandLine, bool bound
     s_given = percent / 100.0 / desktopFactor(screen);
     QHighDpiScaling::setGlobalFactor(s_given);
     s_current = percent;
+    s_applied = boundByScreen ? choice : ScaleChoice{false, percent};
+    s_perScreen = boundByScreen;
+    for (QScreen *other : QGuiApplication::screens())
+        scaleOtherScreen(other);
+    static bool watching = false;
+    if (!watching) {
+        watching = true;
+        QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, &scaleOtherScreen);
+    }
 }
 
 int currentScalePercent()

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lucheved {
@@ -48,8 +49,14 @@ const ControlSpec kControls[] = {
     {"Picture1", K::PictureBorder, nullptr, -56, 0, 577, 382},
 };
 
+// Where the slides show: left of the right column, above "Код цвета".
+const QRect kSlideBox(0, 0, 672, 448);
+// Slide 3 is drawn far smaller than the others; it fills that box at its own proportions, centred,
+// painted at the larger size (its legend then reads like the other slides' texts).
+constexpr int kEnlargedSlide = 3;
+
 struct SlidePlace { int x, y; };
-const SlidePlace kSlidePlaces[14] = {{0, 0},  {24, 0}, {24, 8}, {0, 0},  {8, 8},  {8, 0},   {-24, 8},
+const SlidePlace kSlidePlaces[14] = {{0, 0},  {16, 0}, {24, 8}, {0, 0},  {8, 8},  {8, 0},   {-24, 8},
                                      {8, 8},  {8, 8},  {8, 8},  {0, 0},  {0, 0},  {-8, 8},  {0, 0}};
 
 // Distances of each control from the right and bottom edges of the client area; the mark keeps
@@ -79,6 +86,19 @@ MenuWindow::MenuWindow()
         image->setObjectName(QStringLiteral("Image%1").arg(k));
         // Each slide is painted when it is first shown, not before the menu can appear, and at
         // the screen's resolution.
+        if (k == kEnlargedSlide) {
+            const QSize design = assets::slideSize(k);
+            const qreal f = std::min(qreal(kSlideBox.width()) / design.width(), qreal(kSlideBox.height()) / design.height());
+            const QSize shown = (QSizeF(design) * f).toSize();
+            image->setDeferredImage(shown, [k, f](qreal r) {
+                QImage enlarged = assets::slide(k, r * f);
+                enlarged.setDevicePixelRatio(r);
+                return enlarged;
+            });
+            image->move(kSlideBox.x() + (kSlideBox.width() - shown.width()) / 2,
+                        kSlideBox.y() + (kSlideBox.height() - shown.height()) / 2);
+            continue;
+        }
         image->setDeferredImage(assets::slideSize(k), [k](qreal r) { return assets::slide(k, r); });
         image->move(kSlidePlaces[k].x, kSlidePlaces[k].y);
     }
