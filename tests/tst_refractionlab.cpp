@@ -6,7 +6,7 @@
 #include "refractiontestsupport.h"
 
 #include "services/animationdriver.h"
-#include "drawing/colorref.h"
+#include "drawing/qtcolor.h"
 #include "drawing/drawingsurface.h"
 #include "labs/refractionlabwindow.h"
 #include "model/numberformat.h"

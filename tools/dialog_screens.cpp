@@ -17,7 +17,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include "screenlocale.h"
+
+#include "screentool.h"
 
 namespace {
 
@@ -47,12 +48,8 @@ void saveWhenOpen(const QString &file, int settle)
 
 int main(int argc, char *argv[])
 {
-    useLocaleFromArguments(argc, argv);
-    const QString scaleArgument = takeScaleArgument(argc, argv);
-    QApplication app(argc, argv);
-    applyScaleArgument(scaleArgument);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dialog-screens");
-    QDir().mkpath(folder);
+    const ScreenTool tool(argc, argv);
+    const QString folder = tool.folder(QStringLiteral("dialog-screens"));
     const QString out = QDir(folder).absolutePath();
     if (qEnvironmentVariableIsSet("LUCHEVED_DIALOG_FOLDER"))
         QDir::setCurrent(qEnvironmentVariable("LUCHEVED_DIALOG_FOLDER"));
