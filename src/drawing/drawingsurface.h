@@ -156,6 +156,11 @@ private:
     // The device pixels a box of design pixels is filled with on the screen's image.
     QRect deviceBox(const QRect &design) const;
     void touched(const QRect &pixels);
+    // The same for a line from a to b whose pixels all lie within `reach` pixels of it across
+    // and beyond its ends, `pixels` being the box that holds them: only the tiles along the line
+    // are marked, not every tile of that box (a long slanting ray crosses few of them).
+    void touchedAlong(const QRect &pixels, QPoint a, QPoint b, int reach);
+    void markTiles(const QRect &pixels, const QPoint *a, const QPoint *b, int reach);
     // Asks for the repaint of the tiles touched since the last call, as one region; called at
     // most once per display frame (FramePacer).
     void flushTouched();
@@ -210,8 +215,11 @@ private:
     QRect contents() const;
     // The picture in tiles of kTile pixels, those touched since the last repaint request marked:
     // one request per step instead of one per primitive (a region grown by hundreds of small
-    // rectangles one at a time costs more than all the drawing).
-    static constexpr int kTile = 32;
+    // rectangles one at a time costs more than all the drawing). Small enough that the tiles a
+    // slanting ray crosses hug it closely, large enough that a frame's region stays a few dozen
+    // rectangles, each a request of its own to the display server; a run of tiles in a row and
+    // rows alike are joined, so a large box is still one rectangle.
+    static constexpr int kTile = 16;
     std::vector<quint8> m_touchedTiles;
     int m_tileColumns = 0;
     bool m_flushPending = false;
