@@ -458,9 +458,9 @@ private slots:
         QTest::addColumn<int>("penWidth");
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
-        QTest::newRow("prism's shallow rays, 3 wide") << 3 << QPoint(20, 40) << QPoint(280, 150);
-        QTest::newRow("steep, 1 wide") << 1 << QPoint(150, 5) << QPoint(60, 190);
-        QTest::newRow("even width, falling") << 2 << QPoint(285, 10) << QPoint(15, 185);
+        QTest::newRow("prism's shallow rays, 3 wide") << 3 << QPoint(20, 40) << QPoint(570, 290);
+        QTest::newRow("steep, 1 wide") << 1 << QPoint(300, 5) << QPoint(120, 380);
+        QTest::newRow("even width, falling") << 2 << QPoint(585, 10) << QPoint(15, 375);
     }
 
     void slantingRaysRepaintAlongThemselves()
@@ -469,12 +469,12 @@ private slots:
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         QWidget window;
-        window.resize(340, 240);
+        window.resize(640, 440);
         WatchedSurface s(&window);
         s.setBorder(true);
-        s.setGeometry(QRect(QPoint(11, 7), QSize(300, 200)));
+        s.setGeometry(QRect(QPoint(11, 7), QSize(600, 400)));
         s.setBackColour(colours::LightGrey);
-        s.setScale(0, 0, 296, 196);
+        s.setScale(0, 0, 596, 396);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
@@ -495,7 +495,7 @@ private slots:
             biggestRepaint = std::max(biggestRepaint, areaOf(s.repainted));
         }
         QTest::qWait(50);
-        QVERIFY2(biggestRepaint * 2 < biggestBox,
+        QVERIFY2(biggestRepaint * 3 < biggestBox,
                  qPrintable(QStringLiteral("a repaint of %1 pixels for a ray spanning %2").arg(biggestRepaint).arg(biggestBox)));
         const QString stale = firstStalePixel(window);
         QVERIFY2(stale.isEmpty(), qPrintable(stale));

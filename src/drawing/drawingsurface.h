@@ -215,11 +215,11 @@ private:
     QRect contents() const;
     // The picture in tiles of kTile pixels, those touched since the last repaint request marked:
     // one request per step instead of one per primitive (a region grown by hundreds of small
-    // rectangles one at a time costs more than all the drawing). Small enough that the tiles a
-    // slanting ray crosses hug it closely, large enough that a frame's region stays a few dozen
-    // rectangles, each a request of its own to the display server; a run of tiles in a row and
-    // rows alike are joined, so a large box is still one rectangle.
-    static constexpr int kTile = 16;
+    // rectangles one at a time costs more than all the drawing). Smaller tiles hug a slanting
+    // ray more closely, but every rectangle of a frame's region is a copy and a request to the
+    // display server of its own, which costs this process more than the pixels saved (16-pixel
+    // tiles: half the pixels, twice the rectangles, more processor time).
+    static constexpr int kTile = 32;
     std::vector<quint8> m_touchedTiles;
     int m_tileColumns = 0;
     bool m_flushPending = false;
