@@ -13,6 +13,7 @@
 #include "services/animationdriver.h"
 #include "shell/application.h"
 #include "services/platform.h"
+#include "services/warmup.h"
 #include "shell/windowregistry.h"
 #include "scriptedplatform.h"
 
@@ -61,11 +62,16 @@ double measure(const Scenario &s, int seconds)
     Platform::install(std::make_unique<SystemPlatform>());
     applyLookAndFeel();
     startApplication();
-    // Let the menu settle before the clock starts.
+    // Let the menu settle, and the warm-up that follows its first painting run to its end, before
+    // the clock starts: a pupil reaches an animation seconds after the start, not within them.
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 300)
+    bool warming = false, warmed = false;
+    while (settle.elapsed() < 300 || (!warmed && settle.elapsed() < 10000)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        warming = warming || warmingUp();
+        warmed = warming && !warmingUp();
+    }
 
     double share = -1;
     double cpu0 = 0;

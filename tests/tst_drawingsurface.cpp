@@ -7,6 +7,7 @@
 
 #include <QBackingStore>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <cmath>
@@ -35,6 +36,46 @@ int countColour(const QImage &image, ColorRef colour, QRect area = QRect())
         for (int x = area.left(); x <= area.right(); ++x)
             n += fromQRgb(image.pixel(x, y)) == colour;
     return n;
+}
+
+// A surface that notes what its repaints covered.
+class WatchedSurface : public DrawingSurface
+{
+public:
+    using DrawingSurface::DrawingSurface;
+    QRegion repainted;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        repainted += event->region();
+        DrawingSurface::paintEvent(event);
+    }
+};
+
+int areaOf(const QRegion &region)
+{
+    int area = 0;
+    for (const QRect &r : region)
+        area += r.width() * r.height();
+    return area;
+}
+
+// What the window's backing store holds (what the screen is sent) against a whole repaint of it.
+QString firstStalePixel(QWidget &window)
+{
+    QPaintDevice *store = window.backingStore()->paintDevice();
+    if (!store || store->devType() != QInternal::Image)
+        return QStringLiteral("no image behind the window");
+    const QImage shown = static_cast<QImage *>(store)->convertToFormat(QImage::Format_RGB32);
+    const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != whole.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (shown.pixel(x, y) != whole.pixel(x, y))
+                return QStringLiteral("device pixel %1, %2 on the screen is stale").arg(x).arg(y);
+    return QString();
 }
 } // namespace
 
@@ -406,6 +447,88 @@ private slots:
                 if (shown.pixel(x, y) != whole.pixel(x, y))
                     QFAIL(qPrintable(QStringLiteral("device pixel %1, %2 on the screen is stale").arg(x).arg(y)));
         QVERIFY(countColour(whole, colours::Yellow) > 0);
+    }
+
+    // The prism's way of drawing: slanting rays a few pixels wide, their ends and colour moving
+    // at every step, each step sent to the screen on its own. Only the tiles along each ray are
+    // repainted, far less than the box its ends span, and the screen still ends up showing the
+    // whole picture exactly.
+    void slantingRaysRepaintAlongThemselves_data()
+    {
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("prism's shallow rays, 3 wide") << 3 << QPoint(20, 40) << QPoint(570, 290);
+        QTest::newRow("steep, 1 wide") << 1 << QPoint(300, 5) << QPoint(120, 380);
+        QTest::newRow("even width, falling") << 2 << QPoint(585, 10) << QPoint(15, 375);
+    }
+
+    void slantingRaysRepaintAlongThemselves()
+    {
+        QFETCH(int, penWidth);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QWidget window;
+        window.resize(640, 440);
+        WatchedSurface s(&window);
+        s.setBorder(true);
+        s.setGeometry(QRect(QPoint(11, 7), QSize(600, 400)));
+        s.setBackColour(colours::LightGrey);
+        s.setScale(0, 0, 596, 396);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        s.setPenWidth(penWidth);
+
+        const ColorRef shades[] = {colours::Red, colours::Yellow, colours::Blue, colours::Green, colours::Magenta};
+        int biggestBox = 0;
+        int biggestRepaint = 0;
+        for (int step = 0; step < 12; ++step) {
+            // Each step's ray leaves the same point and ends a little further on, as the prism's do.
+            const QPoint end = to + QPoint(step % 4, step);
+            s.repainted = QRegion();
+            s.setPosition(from.x(), from.y());
+            s.line(0, 0, end.x(), end.y(), false, shades[step % 5]);
+            QTRY_VERIFY(!s.repainted.isEmpty());
+            QTest::qWait(20);
+            biggestBox = std::max(biggestBox, (std::abs(end.x() - from.x()) + 1) * (std::abs(end.y() - from.y()) + 1));
+            biggestRepaint = std::max(biggestRepaint, areaOf(s.repainted));
+        }
+        QTest::qWait(50);
+        QVERIFY2(biggestRepaint * 3 < biggestBox,
+                 qPrintable(QStringLiteral("a repaint of %1 pixels for a ray spanning %2").arg(biggestRepaint).arg(biggestBox)));
+        const QString stale = firstStalePixel(window);
+        QVERIFY2(stale.isEmpty(), qPrintable(stale));
+        QVERIFY(countColour(window.grab().toImage().convertToFormat(QImage::Format_RGB32), shades[11 % 5]) > 0);
+    }
+
+    // A picture painted afresh at the screen's ratio goes onto the screen's image pixel for
+    // pixel, whatever ratio its painter marked it with.
+    void sharpPictureIsShownPixelForPixel()
+    {
+        DrawingSurface s;
+        s.resize(200, 120);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        const qreal r = s.devicePixelRatioF();
+        if (!(r > 1.0))
+            QSKIP("at 100 % the screen shows the design picture itself");
+        QImage design(150, 80, QImage::Format_RGB32);
+        design.fill(Qt::blue);
+        const auto sharp = [](qreal ratio) {
+            QImage image(qRound(150 * ratio), qRound(80 * ratio), QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 3) % 256));
+            image.setDevicePixelRatio(ratio);
+            return image;
+        };
+        s.setPicture(design, sharp);
+        QImage expected = sharp(r);
+        expected.setDevicePixelRatio(1.0);
+        QImage shown = s.screenImage().copy(expected.rect());
+        shown.setDevicePixelRatio(1.0);
+        QCOMPARE(shown, expected);
     }
 
     void nestedSurfaceDrawsIndependently()

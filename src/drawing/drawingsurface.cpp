@@ -178,12 +178,14 @@ void DrawingSurface::clear()
                 if (m_sharpImage.isNull())
                     m_sharpImage = m_picture.scaled(QSize(qRound(m_picture.width() * m_ratio), qRound(m_picture.height() * m_ratio)),
                                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                // Kept shared with the pictures' cache: its ratio is left as it is (setting it
+                // would copy the whole picture), and it is drawn pixel for pixel below.
                 m_sharpImage = m_sharpImage.convertToFormat(QImage::Format_RGB32);
-                m_sharpImage.setDevicePixelRatio(1.0);
             }
             QPainter painter(&m_screen);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, m_sharpImage);
+            const QRectF pixels(m_sharpImage.rect());
+            painter.drawImage(pixels, m_sharpImage, pixels);
         }
     }
     m_position = QPointF(0, 0);
@@ -302,8 +304,10 @@ void DrawingSurface::line(double dx1, double dy1, double x2, double y2, bool rel
                    else
                        painter.drawLine(a, b);
                });
+    // Its pixels lie within half its width of the line, a pixel more for rounding on the
+    // screen's image.
     if (changed)
-        touched(bounds.intersected(m_image.rect()));
+        touchedAlong(bounds.intersected(m_image.rect()), a, b, width + 1);
 }
 
 void DrawingSurface::drawArc(QPointF centre, double radius, std::optional<ColorRef> colour,

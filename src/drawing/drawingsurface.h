@@ -156,6 +156,11 @@ private:
     // The device pixels a box of design pixels is filled with on the screen's image.
     QRect deviceBox(const QRect &design) const;
     void touched(const QRect &pixels);
+    // The same for a line from a to b whose pixels all lie within `reach` pixels of it across
+    // and beyond its ends, `pixels` being the box that holds them: only the tiles along the line
+    // are marked, not every tile of that box (a long slanting ray crosses few of them).
+    void touchedAlong(const QRect &pixels, QPoint a, QPoint b, int reach);
+    void markTiles(const QRect &pixels, const QPoint *a, const QPoint *b, int reach);
     // Asks for the repaint of the tiles touched since the last call, as one region; called at
     // most once per display frame (FramePacer).
     void flushTouched();
@@ -210,7 +215,10 @@ private:
     QRect contents() const;
     // The picture in tiles of kTile pixels, those touched since the last repaint request marked:
     // one request per step instead of one per primitive (a region grown by hundreds of small
-    // rectangles one at a time costs more than all the drawing).
+    // rectangles one at a time costs more than all the drawing). Smaller tiles hug a slanting
+    // ray more closely, but every rectangle of a frame's region is a copy and a request to the
+    // display server of its own, which costs this process more than the pixels saved (16-pixel
+    // tiles: half the pixels, twice the rectangles, more processor time).
     static constexpr int kTile = 32;
     std::vector<quint8> m_touchedTiles;
     int m_tileColumns = 0;

@@ -89,12 +89,23 @@ const QImage &DrawingSurface::image() const
 
 void DrawingSurface::touched(const QRect &pixels)
 {
+    markTiles(pixels, nullptr, nullptr, 0);
+}
+
+void DrawingSurface::touchedAlong(const QRect &pixels, QPoint a, QPoint b, int reach)
+{
+    markTiles(pixels, &a, &b, reach);
+}
+
+void DrawingSurface::markTiles(const QRect &pixels, const QPoint *a, const QPoint *b, int reach)
+{
     ++m_revision;
     if (!isVisible())
         return;
     // On the screen's image a box reaches up to a device pixel past its design pixels (deviceBox):
     // the design pixel that device pixel belongs to is shown afresh too.
-    const QRect area = (m_screen.isNull() ? pixels : pixels.adjusted(0, 0, 1, 1)).intersected(m_image.rect());
+    const bool device = !m_screen.isNull();
+    const QRect area = (device ? pixels.adjusted(0, 0, 1, 1) : pixels).intersected(m_image.rect());
     if (area.isEmpty())
         return;
     const int columns = (m_image.width() + kTile - 1) / kTile;
@@ -103,12 +114,63 @@ void DrawingSurface::touched(const QRect &pixels)
         m_tileColumns = columns;
         m_touchedTiles.assign(size_t(columns) * size_t(rows), 0);
     }
-    for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
-        std::fill(m_touchedTiles.begin() + row * columns + area.left() / kTile,
-                  m_touchedTiles.begin() + row * columns + area.right() / kTile + 1, quint8(1));
+    // Tiles first to last of one row or one column, within the area.
+    const auto markRow = [&](int row, int first, int last) {
+        first = std::max(first, area.left() / kTile);
+        last = std::min(last, area.right() / kTile);
+        if (first <= last)
+            std::fill(m_touchedTiles.begin() + row * columns + first, m_touchedTiles.begin() + row * columns + last + 1,
+                      quint8(1));
+    };
+    QRect firstTile;
+    if (!a) {
+        for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
+            markRow(row, 0, columns - 1);
+        firstTile = area;
+    } else {
+        // Along the line's longer axis, band by band of tiles: the stretch of the line within
+        // reach of the band, and across it the pixels within reach of that stretch.
+        const int r = reach + (device ? 1 : 0);
+        const bool alongX = std::abs(b->x() - a->x()) >= std::abs(b->y() - a->y());
+        const auto along = [alongX](QPoint p) { return alongX ? p.x() : p.y(); };
+        const auto across = [alongX](QPoint p) { return alongX ? p.y() : p.x(); };
+        const int from = std::min(along(*a), along(*b)), to = std::max(along(*a), along(*b));
+        const double span = along(*b) - along(*a);
+        const auto acrossAt = [&](double t) {
+            return span == 0 ? double(across(*a)) : across(*a) + (t - along(*a)) * (across(*b) - across(*a)) / span;
+        };
+        const int firstBand = (alongX ? area.left() : area.top()) / kTile;
+        const int lastBand = (alongX ? area.right() : area.bottom()) / kTile;
+        for (int band = firstBand; band <= lastBand; ++band) {
+            const int t0 = std::max(from, band * kTile - r);
+            const int t1 = std::min(to, band * kTile + kTile - 1 + r);
+            if (t0 > t1)
+                continue;
+            const double c0 = acrossAt(t0), c1 = acrossAt(t1);
+            const int low = int(std::floor(std::min(c0, c1))) - r;
+            const int high = int(std::ceil(std::max(c0, c1))) + r;
+            if (alongX) {
+                const int top = std::max(low, area.top()), bottom = std::min(high, area.bottom());
+                for (int row = top / kTile; top <= bottom && row <= bottom / kTile; ++row)
+                    markRow(row, band, band);
+                if (firstTile.isNull() && top <= bottom)
+                    firstTile = QRect(band * kTile, top, kTile, 1);
+            } else {
+                const int left = std::max(low, area.left()), right = std::min(high, area.right());
+                if (left <= right) {
+                    markRow(band, left / kTile, right / kTile);
+                    if (firstTile.isNull())
+                        firstTile = QRect(left, band * kTile, 1, kTile);
+                }
+            }
+        }
+        if (firstTile.isNull())
+            return;
+        firstTile = firstTile.intersected(area);
+    }
     if (!m_flushPending) {
         m_flushPending = true;
-        const QRect first = area.translated(contents().topLeft());
+        const QRect first = firstTile.translated(contents().topLeft());
         if (FramePacer::request(this, [this] { flushTouched(); }))
             // The frame goes out at once: asking for the first part now has the repaint request
             // posted now, behind the flush, so the whole step is painted in the same round of

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -311,33 +312,42 @@ void onEndRequested(std::function<void()> handler)
 bool prepareImageMemory(std::size_t total, std::size_t step)
 {
 #ifdef __GLIBC__
-    static char *stock = nullptr;
+    // The stock in blocks of one step each, all held until the last: one block of the whole
+    // would come from a map of its own once it passes the threshold below, and go back to the
+    // system when freed, faulted in for nothing.
+    static std::vector<void *> stock;
     static std::size_t ready = 0;
     static bool done = false;
     if (done || total == 0 || step == 0)
         return false;
-    if (!stock) {
+    if (stock.empty()) {
         // Blocks up to 32 MB (a whole-screen image is 5 MB) come from the heap, not from maps of
         // their own, and up to 64 MB of freed memory at the heap's top is kept.
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 64 << 20);
-        stock = static_cast<char *>(std::malloc(total));
-        if (!stock) {
-            done = true;
-            return false;
-        }
+        stock.reserve(total / step + 1);
     }
-    // One write a page faults it in; the page stays when the stock is freed.
-    const std::size_t page = 4096;
-    const std::size_t end = std::min(total, ready + step);
-    for (std::size_t at = ready; at < end; at += page)
-        static_cast<volatile char *>(stock)[at] = 0;
-    ready = end;
-    if (ready < total)
-        return true;
-    std::free(stock);
-    stock = nullptr;
-    done = true;
+    const std::size_t size = std::min(step, total - ready);
+    void *block = std::malloc(size);
+    if (!block) {
+        done = true;
+    } else {
+        stock.push_back(block);
+        // One write a page faults it in; the page stays when the block is freed.
+        const std::size_t page = 4096;
+        for (std::size_t at = 0; at < size; at += page)
+            static_cast<volatile char *>(block)[at] = 0;
+        ready += size;
+        if (ready < total)
+            return true;
+        done = true;
+    }
+    // Freed together, the blocks join the free room at the heap's top, below the bound it is
+    // kept to.
+    for (void *b : stock)
+        std::free(b);
+    stock.clear();
+    stock.shrink_to_fit();
     return false;
 #else
     Q_UNUSED(total);

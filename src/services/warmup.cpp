@@ -10,8 +10,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <memory>
 
@@ -19,18 +17,16 @@ namespace lucheved {
 
 namespace {
 
-// The stock of image memory: room for a window's buffer and drawing surfaces several times over,
-// made ready 2 MB at a time.
+// The stock of image memory: room for a window's buffer and drawing surfaces several times over
+// at 100 %, made ready 2 MB at a time. At a larger scale it is room for the largest window once:
+// not grown with the square of the scale, since the whole stock is resident at once and what it
+// holds beyond the first window's needs is only a higher peak at every start.
 constexpr std::size_t kMemory = std::size_t(16) << 20;
 constexpr std::size_t kMemoryStep = std::size_t(2) << 20;
 
-// At a scale of 200 % every image has four times the pixels: so many times the stock, in as
-// many more portions of the same size.
 int memoryPortions()
 {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const int times = std::clamp(int(std::ceil(ratio * ratio - 0.01)), 1, 9);
-    return int(kMemory / kMemoryStep) * times;
+    return int(kMemory / kMemoryStep);
 }
 
 // The text sizes the window designs use (points), the commonest first.
@@ -103,10 +99,19 @@ void warmUpPortion(int portion)
         paintSampler(kSizes[portion - kSamplerRows + 1], kSampler, kSamplerRows);
 }
 
+namespace {
+QPointer<QTimer> s_running;
+} // namespace
+
+bool warmingUp()
+{
+    return !s_running.isNull();
+}
+
 void warmUpWhenIdle()
 {
     // One warm-up at a time: a second start while one runs adds nothing.
-    static QPointer<QTimer> running;
+    QPointer<QTimer> &running = s_running;
     if (running)
         return;
     // A timer of no interval fires whenever the event loop has nothing else to do.

@@ -14,8 +14,10 @@ int warmUpPortions();
 void warmUpPortion(int portion);
 
 // Every portion, one per pass of the event loop, starting when the loop has nothing else to do
-// (after the menu's first painting), so a click is never kept waiting for more than one portion
-// (under 10 ms); while an animation runs, one portion a tenth of a second.
+// (the program calls it once the menu has been painted), so a click is never kept waiting for
+// more than one portion (under 10 ms); while an animation runs, one portion a tenth of a second.
 void warmUpWhenIdle();
+// Whether that warm-up is still under way.
+bool warmingUp();
 
 } // namespace lucheved

@@ -19,6 +19,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace lucheved {
 
@@ -46,13 +47,62 @@ public:
             }
             std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, [] { WindowRegistry::get().quit(); });
+            if (qgetenv("LUCHEVED_EXIT_WHEN_SHOWN") == "warm")
+                quitOnceWarm();
+            else
+                QTimer::singleShot(0, qApp, [] { WindowRegistry::get().quit(); });
         }
         return false;
     }
 
 private:
+    static void quitOnceWarm()
+    {
+        // The warm-up starts just after this first painting.
+        auto *poll = new QTimer(qApp);
+        auto started = std::make_shared<bool>(false);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, started] {
+            *started = *started || warmingUp();
+            if (!*started || warmingUp())
+                return;
+            poll->deleteLater();
+            WindowRegistry::get().quit();
+        });
+        poll->start(20);
+    }
+
     bool m_done = false;
+};
+
+// Starts the warm-up once the window it watches has been painted for the first time: run
+// before, its portions would hold the menu back between its showing and its painting.
+class WarmUpAfterPaint : public QObject
+{
+public:
+    explicit WarmUpAfterPaint(QWidget *window) : QObject(window)
+    {
+        window->installEventFilter(this);
+        // A window that is never painted (no screen to show it on) has it started all the same.
+        QTimer::singleShot(2000, this, [this] { start(); });
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { start(); });
+        return false;
+    }
+
+private:
+    void start()
+    {
+        if (m_started)
+            return;
+        m_started = true;
+        parent()->removeEventFilter(this);
+        warmUpWhenIdle();
+    }
+
+    bool m_started = false;
 };
 
 } // namespace
@@ -130,7 +180,10 @@ void startApplication()
     // once the menu is on screen.
     QTimer::singleShot(0, qApp, [] { journal::moveKeptFilesInBackground(); });
     // While the menu waits for its first click: what any window's first opening needs.
-    warmUpWhenIdle();
+    if (QWidget *menu = window(QStringLiteral("Form3")))
+        new WarmUpAfterPaint(menu);
+    else
+        warmUpWhenIdle();
 }
 
 bool startJournalApplication()

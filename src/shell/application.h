@@ -11,7 +11,8 @@ namespace lucheved {
 
 // Sets the look (Fusion style, fonts), creates the registry and shows the menu window Form3.
 // With the environment variable LUCHEVED_EXIT_WHEN_SHOWN set, the program prints one line and
-// quits as soon as the menu window has been painted (the start-up bench uses it).
+// quits as soon as the menu window has been painted (the start-up bench uses it); set to "warm",
+// it quits only once the warm-up has run to its end too, so that its peak memory counts.
 void startApplication();
 // `lucheved --journal`: the look, then the teacher's view alone behind the master code; closing the
 // view ends the program. False when the code was refused or cancelled: nothing opened.
