@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The processor share of the program's process while each animation runs, with the real waits:
 // the measurement construction that starts when the research window opens, the diffraction and
 // interference demonstrations, the spectra cycle with all ten gases, the prism, the rainbow.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a frame costs before the program draws anything: a bare widget, the size of the largest
 // window, that has a 32-pixel square of its picture changed and repainted once per display
 // frame, 60 times a second, the way a running loop's picture goes out. Its share of one core is

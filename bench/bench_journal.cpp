@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the teacher's view of the class journal on a big folder: 10 000 records written into a
 // temporary folder, then reading them all, filtering by a name and a range of days, building both
 // charts, and the whole window's reload with its table sorted. Prints milliseconds (a teacher

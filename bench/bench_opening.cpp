@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening bench: for every window, the time from a press on the real button (or background) that
 // opens it to the end of the window's first round of painting, at its first opening (which creates
 // the window) and at its second; the medians of several runs. A frame at 60 Hz is 16.7 ms.

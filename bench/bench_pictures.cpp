@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures bench: how long each picture takes to paint at its design size and at the device pixel
 // ratios of screens scaled to 200 % and 300 %, and to fetch again once painted (it is kept).
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_pictures

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times one step of the prism animation and one whole comparison chart of lab work 4, drawing into
 // the window's real surfaces offscreen, and prints each as a fraction of the shortest wait of the
 // prism (6 ms, at the scroll bar's lowest value). Run: QT_QPA_PLATFORM=offscreen bench_refraction

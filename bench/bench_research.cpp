@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times one step of each loop of the research window (draw and erase, as the loop does them
 // between two waits) and one spectrum fan, drawing into the window's real surfaces offscreen, and
 // prints each as a fraction of the 4 ms a step waits. Run: QT_QPA_PLATFORM=offscreen bench_research

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One full cycle of the spectra window with all ten gases ticked at the widest slit: the drawing
 // before the wait and the clearing and scale after it, timed against the cycle's own 5 ms wait.
 // Run by hand; CI runs it briefly with -iterations 20.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up bench: how long the program takes from its start until its menu window is painted, and
 // its peak memory by then, against a minimal Qt window built beside it (startup_bare_window), as
 // the medians of several runs of each, interleaved. Runs on the display the environment gives

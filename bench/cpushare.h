@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the processor-share benches share: the process's own processor time, and how long each
 // measurement runs (LUCHEVED_CPU_SECONDS, 1 to 60, default 3).

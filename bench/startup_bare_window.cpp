@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the start-up bench: a minimal Qt Widgets window of the menu's size with one
 // label, that prints one line and quits at its first paint, as the program does with
 // LUCHEVED_EXIT_WHEN_SHOWN set.

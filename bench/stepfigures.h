@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the step benchmarks share: the time of a drawing step measured inside QBENCHMARK, kept by
 // name (Qt Test may run a benchmark function several times; the last figure stands), and printed

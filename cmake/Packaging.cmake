@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Лучевед authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Debian package of the program for the school's computers: `cpack -G DEB` in a Release build
 # configured with the prefix /usr (scripts/package does all of it). The package carries what the
 # install rules install: the program, its desktop entry, metainfo and icons, the manual page, the

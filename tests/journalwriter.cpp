@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A test-support tool, never part of the program: writes N journal records into a folder through
 // the program's own atomic write, as one of many computers of a class would.
 //   journalwriter <folder> <count> <writer>   writes count records of pupil "writer <writer>"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A second route to every key of the pupils' own numbers, written apart from the program's
 // formulas: energies in electronvolts where the program works in joules, a quantity solved back

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whether every text of a window fits its control, read with the control's own font metrics: a
 // label's text in its rectangle (wrapped where the label wraps), a button's caption at no less than

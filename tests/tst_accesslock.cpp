@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lock in front of the problem sets: the master code at the first prompt opens at once, today's
 // weekday name at the second prompt opens, anything else leaves the menu in front with the weekday
 // number and the typed text in Label1. The date is fixed by the scripted platform.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The grating calculator (Form6): the formula from a table, one result per measured colour, the
 // list of results, the count (a huge one must neither hang nor overrun), clearing,
 // the inputs it cannot compute with, and the clicks that hide it.

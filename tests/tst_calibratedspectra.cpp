@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two continuous-spectrum pictures whose colours are read back: every calibration wavelength,
 // read through the scale of the box that shows the picture, gives exactly its colour; the parts
 // below the gradient are where they belong.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class journal as a school runs it: every pupil has an account of their own, and one class
 // folder on a share is group-writable with setgid, as an administrator sets it. Two real accounts
 // (made here, so only as root; CI runs as root) with umask 022 save a window picture and a record

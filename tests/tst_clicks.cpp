@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clicks as pupils make them, with real mouse events at the controls' real places: a press anywhere
 // on a check box's or option button's face acts, the second click of a double click never undoes
 // the first and never lands on a window as a background click, and the answer prompts open beside

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Colours as numbers 0x00BBGGRR: conversions both ways for the colours the drawings use.
 
 #include "drawing/qtcolor.h"

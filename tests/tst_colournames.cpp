@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A colour's name or value written in that colour must read on white and on the bright colour
 // it stands on: a light text keeps its colour and gets a dark outline of one pixel; a dark text
 // (red, blue, violet, black) is left as it is. Read from the pixels of the label as shown.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's text options where there is no screen: a teacher checks the installed version over
 // ssh or in a console, and CI checks it on a machine without a display. --help and --version must
 // print and end normally there, while a real start is never sent to an invisible platform.

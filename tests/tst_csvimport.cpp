@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The journal's table as a spreadsheet reads it: the exported file imported by LibreOffice Calc
 // (headless, with the import's options spelt out as a teacher picks them in its dialog) and
 // written back with tabs, cell by cell. With ";" as the separator, alone or with ",", every field

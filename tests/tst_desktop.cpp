@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a desktop application: its version, Qt's own texts in Russian, the read-only file
 // dialog, flat button faces, labels clear of their boxes, the instruction's points on lines of their
 // own, and the slides painted only when shown.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface every picture is drawn on: its coordinate mapping, its primitives and what
 // they leave in the pixels.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A running loop has its picture sent to the screen at most once per display frame, whatever its
 // step's wait, while every step is still drawn and the last one reaches the screen; a single
 // drawing after a quiet moment is shown at once.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gas line tables and the drawing of lines, scale and pick marks on a spectrum picture.
 
 #include "testsupport.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the teacher set holds, tried with real accounts (made here, so only as root; CI runs as
 // root): a teacher and two pupils of one class with umask 022, the class folder as a hand-in
 // folder (3730, the teacher reading through an ACL).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The instruction, description and about windows: their texts and their closing on a click.
 
 #include "testsupport.h"

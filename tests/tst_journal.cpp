@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class journal as the pupil meets it: a record of each of the four kinds of work written by
 // the windows' own buttons and read back; the extra problem rewriting its attempt's record; a lab
 // sitting kept in one record; a folder that cannot be written keeping the record on this computer,

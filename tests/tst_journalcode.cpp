@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's view and the master code as the settings hold it: a hash stored by the command
 // `lucheved --set-master-code` opens the view with its code alone, through every way in; a plain
 // code still opens it (no school is locked out by an update) and so does the default, but the view

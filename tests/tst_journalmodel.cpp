@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class journal as the teacher reads it, without a window: which files of a folder are records,
 // the filters, the two charts, the sort keys, a record's answers and the file for a spreadsheet.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A record of the class journal as JSON: every kind of work read back field for field, a foreign
 // or broken file refused, the times written with their UTC offset, file names that never collide,
 // and a pupil's typed name made into one safe folder name.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's view of the class journal: the master code in front of every way in, broken files
 // that never stop it, the filters, sorting by a header click, the charts as painted, a record's
 // answers on a double click, "Обновить" and "Сохранить CSV…".

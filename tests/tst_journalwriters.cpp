@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Many computers write into one shared journal folder at once, without locks: fifteen writer
 // processes of a hundred records each lose none and leave no partial file; and a writer killed in
 // the middle of a record leaves nothing that reads as a record.

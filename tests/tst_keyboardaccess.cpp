@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard and screen reader in every window: Tab reaches every control a pupil works with, in
 // reading order and each once; Space and Enter press; arrow keys move a scroll bar; every text
 // box, scroll bar, picture and drawing has a name, and every drawing a description.

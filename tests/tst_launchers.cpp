@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The research window's doors: what "Лаб. работа6", "Лаб. работа7", the calculator button,
 // "Инструкция" and "Справка" hand to the windows they open, and what they must leave alone.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every control that starts an animation loop, pressed thousands of times while its loop runs,
 // under the real event loop and real waits: the nesting of waits stays bounded by the number of
 // loop kinds, the picture ends as after a single press, and "Выход" still ends the program at once.

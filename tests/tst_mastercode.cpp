@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's master code kept as a slow salted hash: what the hash opens and refuses, the hashes
 // the program will not try to check, how the settings decide between a hash, a plain code and the
 // default, the unseen reading of a code at a terminal, and the command that stores a new code.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu window: its layout rule, the slides, the spectrum colour read-out, the film-and-slides
 // help with the file dialog, and the description it hands to the description window.
 

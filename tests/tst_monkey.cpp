@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random clicks, presses, keys, typed texts, scroll-bar moves and prompt answers over
 // every window that is on the screen, also from inside running animation waits. The program must
 // neither crash nor hang, and no drawing may show "inf" or "nan". Run under the sanitizers in CI.

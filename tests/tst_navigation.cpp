@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window registry and the navigation between the fourteen windows: single instances created on
 // first touch, every button, background click and mark picture of the navigation table, the close
 // box, and quitting — also from inside running waits.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number forms the windows show and the reading of typed numbers, under a Russian and an
 // English locale (the decimal separator comes from the locale only where a form says so).
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each pupil's own numbers, the model side: every template reproduces its bank problem and key
 // from the original numbers; 500 draws of every template stay in range, are physically what the
 // text names, are printed as the text prints its numbers and change nothing but numbers (and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each pupil's own numbers in the problem-set windows: with the teacher's setting on, a pupil who
 // works every problem out from the numbers the window shows (by a route of the test's own) gets
 // the mark 5, also through the extra problem, and the journal keeps each problem's numbers and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The painted pictures: their sizes, the colour of each wavelength, the calibration of every
 // picture whose pixels the windows read back, the line data, and the spectra test pictures
 // against their answer keys.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawings of the research and spectra windows, fingerprinted at fixed moments of their
 // loops, must stay exactly the same when the code that draws them is reorganised. The expected
 // fingerprints were taken from the program before the reorganisation; a changed picture shows here

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture test on spectra: the answer key of each test, the verdicts and their colour, the
 // result with its exact text, the counts of a round (each test counted once, nothing after the
 // fifth answer), the scroll bar, and the way out to the menu and back in.

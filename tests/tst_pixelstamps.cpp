@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The remembered pixels of a primitive must be exactly the pixels QPainter would have drawn, the
 // first time (when they are found) and every later time (when they are filled in), over any
 // picture underneath and clipped at the picture's edges.

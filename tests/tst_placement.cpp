@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where windows open and how small they may get: every window opens wholly on the screen the menu is
 // on (a school's 1280 × 1024 and 1024 × 768 monitors), and none can be shrunk below its design size,
 // where its controls, "Выход" among them, would go out of reach.

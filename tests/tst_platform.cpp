@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real platform services: the modal prompt and the file-open dialog driven as a user would
 // (found with activeModalWidget, always with a deadline), today's date, the random source.
 

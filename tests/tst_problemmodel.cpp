@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model side of the problem sets: the banks are complete, the keys that disagreed with their
 // problems agree with them now (recomputed here from the problem data), a variant choice is read
 // as a number, and the attempt counters stop at their largest value.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three problem sets: starting an attempt with a name and a variant, the attempt limit per
 // pupil and variant, the problems with their verdicts, the check with the mark, the extra problem, the help
 // and constants labels, exact comparison of answers, the banks' contents and recomputed keys, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rainbow window: the words written one a tick with their coloured initials and bars, read
 // back pixel by pixel; the eighth tick's wipe and the next cycle; switching sentences; "Очистка";
 // and the timer that goes on while the window is hidden or a loop runs in another window.

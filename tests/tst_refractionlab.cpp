@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lab work 4 (Form10) as a pupil uses it: the research window's door with the sample values, the
 // checks of every input with their messages, the sample construction read back from its pixels,
 // trials stored to the table's end and compared in the chart, the rays of a pressed point with a

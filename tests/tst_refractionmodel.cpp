@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formulas of lab work 4 from tables: reading a typed length, n from the two legs and its
 // error, the side the lower leg is drawn on, the table of trials and its average, and the ray of
 // a pressed point with its random index.

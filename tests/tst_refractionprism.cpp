@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The prism of lab work 4 under the program's one animation driver: its speed read from the
 // scroll bar at every step, its colours from the spectrum strip, "Призма" pressed again restarting
 // it in place on a fresh drawing with one loop at most, running on while hidden, and "Выход"

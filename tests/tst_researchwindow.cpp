@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The research window Form1: layout, the wavelength controls, the diffraction, interference and
 // measurement loops (pixels read back), the spectrum fan, clearing, nesting and quitting.
 

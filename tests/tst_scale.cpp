@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's scale: the fit rule, the teacher's choice, and the drawings at device resolution.
 // This test runs at 100 % and once more with the toolkit at 200 % (tst_scale_200): what a pupil
 // reads back from a drawing must be the same at both.

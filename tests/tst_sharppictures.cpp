@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures on a scaled screen: every picture is painted afresh at the device pixel ratio, not the
 // design image enlarged, and the calibrated strips show the design's colours at the design's
 // places. The program runs here at QT_SCALE_FACTOR=2 (set in main, before the application), as on

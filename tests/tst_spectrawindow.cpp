@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spectra window: what the pupil sees when ticking gases, running and stopping the cycle,
 // changing the slit, reading out a clicked line, clearing, and doing the gas-mixture exercise.
 

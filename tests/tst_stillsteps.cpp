@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A loop whose step has not changed leaves its picture alone instead of erasing and drawing it
 // again. That must never show: for every loop, a run that skips unchanged steps ends on exactly
 // the picture and texts of a run that draws every step, whatever happens during the waits (the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings for every account of a computer: a teacher (or the school's administrator) puts the
 // journal folder and the master code into /etc/xdg/Lucheved/Lucheved.conf once, and every pupil's
 // account reads them; a key there cannot be overridden by the account's own

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of every window fits its control in the states a lesson reaches: read with each
 // control's own font metrics against its rectangle (textfit.h). Each row takes a window to one
 // such state with the windows' own buttons.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts a teacher reads aloud and pupils copy: no instruction names a program that is not
 // there ("Paint"), none of the spelling and typing errors a teacher found comes back, and every
 // hint that names a button ("Нажмите 'Очистить'") names it by a caption its window shows. The

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The warm-up the program runs while its menu waits for the first click: it ends, it leaves no
 // control behind, and it changes nothing a pupil sees in any window.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lab work 6 (Form9): the formulas from tables, then the window as a pupil uses it: the white
 // scale in its four variants and the b read from a click, the check at the ±0.025 µm limits with
 // both lines found in the picture, Enter and "Пуск" alike, the colour read-out at the band edges,

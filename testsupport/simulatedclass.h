@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Records of a class journal made up for tests, tools and benchmarks: one record by hand, or a
 // whole simulated class (pupils, several works and variants, marks that follow the errors, one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the program's own dialogs as a pupil meets them, for review at a scale:
 //   QT_QPA_PLATFORM=offscreen build/tools/dialog_screens [--scale 175] [--locale ru_RU.UTF-8] [folder]
 // dialog-file.png      the file dialog of "Фильм и слайды", opened on the folder given as

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture of the teacher's view of the class journal, for review: some 200 records of a
 // simulated class over a school week, one work chosen so both charts show.
 //   xvfb-run -a build/tools/journal_screens --locale ru_RU.UTF-8 screens/

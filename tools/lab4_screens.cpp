@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of lab work 4 in the states a pupil meets them, for review:
 //   QT_QPA_PLATFORM=offscreen build/tools/lab4_screens screens/
 // lab4-opened.png        as the research window opens it (title, sample values)

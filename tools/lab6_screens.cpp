@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of lab work 6 and the calculator in the states a pupil meets them, for review:
 //   QT_QPA_PLATFORM=offscreen build/tools/lab6_screens screens/
 // lab6-right.png   a measurement of 550 nm checked with the pupil's 0.55 µm (both lines meet)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes every picture the program paints into a folder as PNG files, for looking at them:
 //   QT_QPA_PLATFORM=offscreen build/tools/lucheved-pictures out/
 // With --ratio R first it writes them painted at the device pixel ratio R instead (as a screen

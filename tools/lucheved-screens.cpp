@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a picture of every window, as a pupil would first see it, into a folder:
 //   QT_QPA_PLATFORM=offscreen build/tools/lucheved-screens screens/
 // Windows whose first display starts an animation are pictured after a short while. Under a real

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves pictures of the picture test on slide 3 after a right answer ("Верно!"), of the same
 // window after five answers and the result, and of the rainbow after seven ticks of each sentence:
 //   QT_QPA_PLATFORM=offscreen build/tools/picturetest_rainbow_screens [folder]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves pictures of the three problem sets after a marked attempt (three right answers, two wrong,
 // so the extra-problem button shows), with the first constants text and the menu after the lock:
 //   QT_QPA_PLATFORM=offscreen build/tools/problem_screens [folder] [--own-numbers]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves pictures of the research window while its loops run, for looking at them:
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/tools/research_screens [folder]
 // diffraction (with "Спектр" ticked, the scroll bar swept), interference, the measurement mode

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How every screenshot tool starts. "--locale NAME" (e.g. ru_RU.UTF-8, the locale of a school
 // computer) runs the windows in that locale, as the program would run there; "--scale N" or

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves pictures of the windows that show slides and pictures: the menu with each of its thirteen
 // slides, the picture test with each of its five pictures, and the about window. On a scaled
 // screen each is grabbed at the screen's resolution, to see that the pictures are sharp:

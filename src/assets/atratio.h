@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pictures painted at a device pixel ratio: on a screen scaled to 125-300 % every design pixel is
 // several device pixels, and a picture is painted afresh on that finer grid instead of being

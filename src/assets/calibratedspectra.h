@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two continuous-spectrum pictures whose colours the windows read back: the spectra window's
 // picture (the emission lines take their colours from it) and the wavelength lab's picture.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing helpers shared by the slides and the test pictures: spectrum strips on a wavelength axis,
 // scales, text. Every strip maps its rectangle's width linearly onto [nm0, nm1]; column c of the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every picture the windows show, painted by code on first use and cached. Sizes are the ones the
 // windows are designed around; pictures whose pixels the windows read back are calibrated to the

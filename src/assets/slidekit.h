@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the slide files share: the title and note colours, a captioned element strip and the
 // numbers over the strongest lines; and the painter of each slide (slides.cpp picks by number),

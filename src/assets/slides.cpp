@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The thirteen slides of the menu window's slide show on radiation and spectra. Every spectrum on
 // them is drawn from the line data of linedata.h and the colour of each wavelength from
 // spectrumcolour.h, so the slides agree with each other and with the test pictures.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Slides 9 to 13: the levels and spectrum of hydrogen, the noble gases, two lamps and spectral
 // analysis of a sample.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Slides 1 to 3: the spectrum of radiation around the visible band, the seven colours, and the
 // sensitivity of the eye beside that of a light sensor.
 

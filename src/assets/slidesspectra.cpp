@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Slides 4 to 8: the kinds of spectra — continuous, band and line — and the line spectra of
 // single elements.
 

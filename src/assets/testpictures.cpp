@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five pictures of the spectra test: the question of each test and four numbered spectra drawn
 // from the line data of linedata.h, so that the answer key holds for what the pupil sees.
 

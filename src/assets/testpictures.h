@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the five pictures of the spectra test show, kept as data so that the answer key of each test
 // can be checked against the picture: the question text printed on the slide and, for each of the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen's side of the drawing surface: the copy at device resolution that a screen at
 // 125-300 % shows, the repaints of what a step touched, and the presses read in user coordinates.
 

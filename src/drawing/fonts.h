@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one face the program writes in: a bold sans-serif with Cyrillic letters (Liberation Sans,
 // else DejaVu Sans, else whatever sans-serif the system has). Sizes are given in points at 96 dpi

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Repaint requests of all drawing surfaces go out together, at most once per display frame.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pixels a primitive covers, remembered so that drawing it again costs a fill, not a rasterisation.
 //

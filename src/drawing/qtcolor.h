@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // ColorRef and the toolkit's colours: conversions between the program's colour numbers and
 // QColor/QRgb, for the code that paints.

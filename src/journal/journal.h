@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The class journal's files: records and snapshots written whole into the journal folder, or kept
 // on this computer when that folder cannot be written, and moved there at the next start. Nothing

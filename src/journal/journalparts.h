@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two halves of writing one journal file, for the writing thread (boundedwrites.cpp): the
 // journal folder's half, safe on any thread, and this computer's half when the folder refused.

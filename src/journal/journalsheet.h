@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The record a window writes into the class journal, and rewrites while it goes on: one attempt
 // of a problem set, one round of the picture test, one sitting of a lab work. And the names the

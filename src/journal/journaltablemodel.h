@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The records of the teacher's view as a table: one row per record, the eight columns of the
 // journal. Sorting goes by journalSortKey (role kSortRole), so dates and marks sort as numbers.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Journal", the teacher's view of the class journal ("Журнал — Лучевед"): every record of the
 // journal folder in a sortable table, filtered by work, by a range of days and by a part of a

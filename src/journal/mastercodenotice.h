@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The line of the teacher's view that says the master code is not yet safe: stored in the clear
 // (any pupil's account can read the settings file) or never changed from the one every

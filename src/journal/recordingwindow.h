@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the journal needs of a window whose work it records or whose picture it takes: the window
 // itself, the last mark or result it showed (for the strip under a picture), its one line of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture of a window as the pupil sees it, with a strip under it that says whose it is, when
 // it was taken, which window it shows and the window's last mark or result.

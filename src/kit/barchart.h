@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small bar chart of the teacher's view: a title, one bar per category with its figure above it
 // and its label under it, or a one-line message when there is nothing to show. Painted with

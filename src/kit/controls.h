@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls of the windows and the table they are built from. A window's header lists its
 // controls one row each (name, kind, caption, position, size, font, colour), as its design sheet.

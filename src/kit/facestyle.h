@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's look on top of Fusion: a command button given a face colour of its own (the red
 // "Выход", the pale cyan "Исследование" …) shows that colour flat, as designed, instead of

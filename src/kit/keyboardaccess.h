@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keyboard and screen-reader access for a window, prepared once when it is created:
 //  - every control a pupil works with takes focus by Tab, in reading order (top to bottom, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form6, the grating calculator "Калькулятор": λ = 1000 · Y · d / (X · k) µm from the legs X and Y
 // measured in the research window, the grating period d and the order k. It keeps up to 50

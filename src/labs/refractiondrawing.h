@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawings of lab work 4, each a sequence of drawing-surface operations: the axes with their
 // millimetre ticks, the circle construction, one step of the prism demonstration and the chart

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form10, lab work 4 "Измерение относительного показателя преломления стекла": the pupil draws
 // the circle construction on paper, measures the radius and the two legs and types them in; the

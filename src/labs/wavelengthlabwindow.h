@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form9, lab work 6 "Измерение длины световой волны": the pupil reads b on a white millimetre
 // scale laid over the continuous spectrum, computes λ = d·b/(k·a), types it in micrometres and

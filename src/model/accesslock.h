@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The lock in front of the problem sets: the teacher gives the class either the master code (typed
 // at the first prompt) or today's weekday name (typed at the second). The master code is a setting

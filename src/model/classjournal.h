@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The class journal as the teacher reads it: every record of a journal folder, the files that are
 // not records, a filter (work, a range of days, a part of a name), the two charts (how many of each

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Colours as the program stores and compares them: a 32-bit number 0x00BBGGRR with red in the
 // low byte, so 255 is red, 65280 green, 16711680 blue and 16777215 white. Colours read back from a

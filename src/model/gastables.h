@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The line spectra of the ten gases of the spectra window and the mixtures of its exercise: the
 // wavelengths in nanometres of the strong visible lines of each gas, in the order they are drawn.

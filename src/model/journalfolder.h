@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the class journal lives. A teacher points every computer of the class at one network
 // share through the setting `journal/folder`; without it, each account keeps its own journal in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One mark of one pupil: a record of the class journal. Each record is a UTF-8 JSON file of its
 // own, written whole and never appended to, so many computers can write into one shared folder at

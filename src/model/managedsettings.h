@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's settings as a school manages them. A key present in the settings for every
 // account of the computer (on Debian /etc/xdg/Lucheved/Lucheved.conf, on Windows the machine's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Each pupil's own numbers. With the teacher's setting problemSets/ownNumbers on, every problem of
 // the chosen variant that has a template is shown with numbers drawn for this pupil, and judged

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The answer key of the spectra picture test: for each of the five tests, which of the four
 // numbered check boxes must be ticked, which must stay empty, and which the key does not look at.

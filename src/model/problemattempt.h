@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The small rules of a problem-set attempt that need no window: reading a typed choice as a number,
 // the mark line, and counters that stop at their largest value instead of wrapping round.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The problem banks of the three problem sets: for each of two variants six problems (five regular
 // ones and the extra problem), each a text shown to the pupil and the answer text the typed answer

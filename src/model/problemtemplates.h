@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Each pupil's own numbers: every problem of the three problem sets whose answer follows from the
 // numbers in its text is also a template — the same text with its numbers left open, the range

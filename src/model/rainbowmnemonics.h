@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two rainbow sentences whose word initials are the initials of the seven colour names
 // (красный, оранжевый, жёлтый, зелёный, голубой, синий, фиолетовый), the colours themselves, and

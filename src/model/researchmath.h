@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The small formulas of the research window (Form1), free of widgets so they can be tested alone:
 // where the first-order rays meet, the wavefront geometry of two slits, the wavelength a pupil's

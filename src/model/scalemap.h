@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The user coordinate system of a drawing surface: the user coordinates of the upper-left corner
 // (left, top) and of the lower-right corner (right, bottom) of an interior of width × height pixels.

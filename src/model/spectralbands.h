@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The seven named colour bands of the visible spectrum, red first. Each window keeps its own
 // limits because each reads its wavelength from a different picture or computation; the lookup

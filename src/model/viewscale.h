@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's scale: every window, prompt and message at 100 % to 300 % of its design size in
 // steps of 25 %, so that a class reads the demonstrations on a projector or a large screen.

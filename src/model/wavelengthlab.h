@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The formulas of lab work 6 (measuring the wavelength of light with a diffraction grating) and of
 // the grating calculator, free of widgets so they can be tested alone.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every window of the program by its role. The names themselves ("Form1" … "Form14", "Journal")
 // are the windows' object names, which the registry, the journal and the tests find them by; code

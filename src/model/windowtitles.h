@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What each window is called on the task bar, to a screen reader and in the class journal: the
 // desktop's "what — program" order ("Исследование — Лучевед"); the menu is the program itself.

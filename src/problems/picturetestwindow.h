@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form8, the picture test on spectra: five slides, each a question and four numbered spectra, one
 // shown at a time and chosen with the scroll bar. The pupil ticks the numbers believed right and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What tells the three problem-set windows apart: their control tables (captions, positions, sizes,
 // fonts and colours), the names of their variant and constants labels, and their problem banks.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form4, Form13 and Form14, the graded problem sets on wave optics, quantum physics and the
 // refraction of light. One behaviour for all three: the pupil starts an attempt with a name and a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form12, "Радуга": the order of the seven rainbow colours taught by a sentence whose word
 // initials are the initials of the colour names. Once a second the next word is written, its

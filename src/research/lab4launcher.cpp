@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The research window's door to lab work 4: the refraction lab opens with its title and the
 // sample construction (r = 60 mm, legs 50 and 34 mm), whatever the pupil typed there before.
 

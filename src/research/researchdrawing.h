@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawing steps of the research window, as free functions over its picture: the empty set-up,
 // the diffraction and interference steps and their erasing, and the pieces the measurement

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The research window's doors: lab work 6 and lab work 7, the calculator fed with the
 // measurement, the lab-work instruction and the window's help. Each hides or shows windows
 // through the registry first (so the target has been created and loaded), then sets the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The research window's measurement mode: the construction that runs while the pupil picks a
 // colour on a strip or on the pattern, the wavelength and Y it gives, and the spectrum fan of
 // white light ("Спектр").

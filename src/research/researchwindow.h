@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form1, the research window: the diffraction and interference demonstrations for a wavelength
 // chosen on a scroll bar, the measurement mode with its spectrum strips and the spectrum fan of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one driver of every animation loop of the program: the research demonstrations and the
 // measurement construction, the spectra cycle and exercise, the prism.

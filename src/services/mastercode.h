@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The teacher's master code as the problem sets' lock and the journal view check it. The settings
 // hold a slow salted hash of the code (Argon2id through libsodium, in its text form with the salt

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // `lucheved --set-master-code [--system]`: the teacher types a new master code twice, unseen, and
 // its hash goes into a settings file — the account's own, or with --system (as root) the file every

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where a window goes on a screen: wholly inside the screen's available area, centred when it
 // would not fit where it is.

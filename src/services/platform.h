@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the program asks of the system: a modal prompt, the file-open dialog, opening a file with the
 // desktop's default program, today's date, a random number and the short waits of the animations.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The scale the program runs at, chosen once at start before any window exists: from --scale, else
 // the setting view/scale (the account's or the system-wide one), else the largest step at which

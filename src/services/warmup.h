@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The first window a pupil opens in a run would otherwise pay for what any first opening costs:
 // fresh memory for its images faulted in page by page, the font files opened and their glyphs

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The base of every top-level window: its registry name as objectName, its title (from the one
 // table of titles, "Исследование — Лучевед"), its design

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three small reading windows that close on a click: the instruction window Form2, the
 // description window Form7 and the about window Form11.

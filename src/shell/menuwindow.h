@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form3, the menu window "Спектры": every section as a button, the slide show of thirteen pictures
 // on radiation and spectra, the colour and wavelength read-out of a continuous spectrum, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The teacher's keys for the program's scale in the menu window: Ctrl+Плюс a step larger,
 // Ctrl+Минус a step smaller, Ctrl+0 back to the largest that fits the screen.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fourteen windows "Form1" … "Form14" as single instances: a window is created, and its load
 // step runs to the end, the first time anything touches it; from then on it is only shown or

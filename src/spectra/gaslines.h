@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The line spectra of the ten gases of the spectra window and the drawing of one gas, of the
 // wavelength scale and of the marks the user clicked. Everything draws on the window's spectrum

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Лучевед authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form5, the spectra window "Спектры": emission and absorption spectra of ten gases redrawn in a
 // cycle with an adjustable slit, the read-out of a clicked line, and the exercise of recognising
