@@ -4,6 +4,8 @@
 
 #include "simulatedclass.h"
 
+#include "services/os.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -31,7 +33,9 @@ JournalRecord sampleRecord(const QString &pupil, const QString &work, std::optio
     for (const QChar c : pupil)
         desk += c.unicode();
     r.computer = QStringLiteral("kab12-pc%1").arg(desk % 15 + 1);
-    r.account = QStringLiteral("uchenik");
+    // The account that writes the files, as the program records it: the view then shows each
+    // record under its file's owner without a mark.
+    r.account = os::accountName();
     int errors = 0;
     for (int i = 0; i < verdicts.size(); ++i) {
         JournalItem item;
