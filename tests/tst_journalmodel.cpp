@@ -512,7 +512,7 @@ private slots:
         QTest::newRow("owner and record agree") << "ivanov" << "ivanov" << "ivanov" << false;
         QTest::newRow("Windows ignores the letter case of an account") << "Ivanov" << "ivanov" << "ivanov" << false;
         QTest::newRow("another pupil's account claimed") << "ivanov" << "petrov" << "⚠ petrov (в записи: ivanov)" << true;
-        QTest::newRow("no account claimed") << "" << "petrov" << "⚠ petrov (в записи: )" << true;
+        QTest::newRow("no account claimed") << "" << "petrov" << "⚠ petrov (в записи не указана)" << true;
     }
     void theAccountIsTheFilesOwner()
     {

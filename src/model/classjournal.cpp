@@ -305,6 +305,8 @@ QString accountDisputeText(const JournalEntry &entry)
 {
     if (!accountDisputed(entry))
         return QString();
+    if (entry.record.account.isEmpty())
+        return QStringLiteral("Файл записан учётной записью «%1», а в записи учётная запись не указана.").arg(entry.owner);
     return QStringLiteral("Файл записан учётной записью «%1», а в записи указана учётная запись «%2».")
         .arg(entry.owner, entry.record.account);
 }
@@ -315,6 +317,8 @@ QString journalCell(const JournalEntry &entry, int column)
         return journalCell(entry.record, column);
     if (!accountDisputed(entry))
         return entryAccount(entry);
+    if (entry.record.account.isEmpty())
+        return QStringLiteral("⚠ %1 (в записи не указана)").arg(entry.owner);
     return QStringLiteral("⚠ %1 (в записи: %2)").arg(entry.owner, entry.record.account);
 }
 
