@@ -158,6 +158,17 @@ class TstHandIn : public QObject
         putSystemSettings("[journal]\nfolder=" + QFile::encodeName(m_share) + "\n");
     }
 
+    // Each pupil saves a picture and a record into the share, as the program does.
+    void bothPupilsWrite()
+    {
+        for (const QString &pupil : {kPupilA, kPupilB}) {
+            QString output;
+            const QString name = pupil == kPupilA ? QStringLiteral("Ученик A") : QStringLiteral("Ученик B");
+            QVERIFY2(as(pupil, QStringLiteral("exec \"$1\" \"$2\" --pupil \"$3\""), {m_writer, m_share, name}, &output) == 0,
+                     qPrintable(output));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -223,12 +234,9 @@ private slots:
         makeShare(true);
         if (QTest::currentTestFailed())
             return;
-        for (const QString &pupil : {kPupilA, kPupilB}) {
-            QString output;
-            const QString name = pupil == kPupilA ? QStringLiteral("Ученик A") : QStringLiteral("Ученик B");
-            QVERIFY2(as(pupil, QStringLiteral("exec \"$1\" \"$2\" --pupil \"$3\""), {m_writer, m_share, name}, &output) == 0,
-                     qPrintable(output));
-        }
+        bothPupilsWrite();
+        if (QTest::currentTestFailed())
+            return;
         const QString pictures = QDir(m_share).filePath(QStringLiteral("снимки"));
         const QString picturesA = QDir(pictures).filePath(QStringLiteral("Ученик A"));
         // Every file name carries 64 random bits beside its readable part.
@@ -302,12 +310,9 @@ private slots:
         makeShare(false);
         if (QTest::currentTestFailed())
             return;
-        for (const QString &pupil : {kPupilA, kPupilB}) {
-            QString output;
-            const QString name = pupil == kPupilA ? QStringLiteral("Ученик A") : QStringLiteral("Ученик B");
-            QVERIFY2(as(pupil, QStringLiteral("exec \"$1\" \"$2\" --pupil \"$3\""), {m_writer, m_share, name}, &output) == 0,
-                     qPrintable(output));
-        }
+        bothPupilsWrite();
+        if (QTest::currentTestFailed())
+            return;
         QString recordA;
         for (const QString &name : QDir(m_share).entryList({QStringLiteral("*.json")}, QDir::Files))
             if (ownerOf(QDir(m_share).filePath(name)) == uidOf(kPupilA))
