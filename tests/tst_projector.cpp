@@ -349,6 +349,12 @@ private slots:
         // The spectrum is painted again at the new ratio, not enlarged from the old one.
         FIND_CONTROL(picture, DrawingSurface, menu, "Picture1");
         QTRY_COMPARE(picture->screenRatio(), menu->devicePixelRatioF());
+        // The teacher's keys step from the scale the menu shows there, not from the first screen's.
+        auto &platform = static_cast<ScriptedPlatform &>(Platform::current());
+        platform.confirmAnswers = {false};
+        changeScale(menu, -1);
+        const QString smaller = QStringLiteral("Масштаб %1 %").arg(stepScale(fit, -1, fit));
+        QVERIFY2(noticeOf(menu).startsWith(smaller), qPrintable(noticeOf(menu)));
         // And back.
         menu->windowHandle()->setScreen(first);
         menu->move(first->availableGeometry().topLeft());

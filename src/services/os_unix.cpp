@@ -315,7 +315,18 @@ bool prepareImageMemory(std::size_t total, std::size_t step)
     // The stock in blocks of one step each, all held until the last: one block of the whole
     // would come from a map of its own once it passes the threshold below, and go back to the
     // system when freed, faulted in for nothing.
-    static std::vector<void *> stock;
+    // A program that quits before the stock is complete frees what it holds on the way out.
+    struct Stock
+    {
+        std::vector<void *> blocks;
+        ~Stock()
+        {
+            for (void *b : blocks)
+                std::free(b);
+        }
+    };
+    static Stock held;
+    std::vector<void *> &stock = held.blocks;
     static std::size_t ready = 0;
     static bool done = false;
     if (done || total == 0 || step == 0)

@@ -177,6 +177,13 @@ int currentScalePercent()
     return screen ? int(std::lround(screen->devicePixelRatio() * 100)) : kSmallestScale;
 }
 
+int scalePercentOn(const QScreen *screen)
+{
+    if (!screen || !s_screenDesktop.contains(screen->name()))
+        return currentScalePercent();
+    return int(std::lround(screen->devicePixelRatio() * 100));
+}
+
 ScaleChoice startedScaleChoice()
 {
     return s_started;

@@ -55,6 +55,9 @@ void applyProgramScale(const std::optional<ScaleChoice> &commandLine, bool bound
 
 // The total percentage this run shows its windows at.
 int currentScalePercent();
+// The total percentage a window on this screen shows at: another screen may have a factor of its
+// own (a window moved to a projector beside the laptop).
+int scalePercentOn(const QScreen *screen);
 // What this run was started with.
 ScaleChoice startedScaleChoice();
 // The line the menu shows when it first opens: why the scale differs from the one asked for (empty

@@ -61,7 +61,7 @@ void changeScale(FormWindow *menu, int direction)
     ScaleChoice next;
     if (direction != 0) {
         // From the scale on screen; pressed again, from the step the last press chose: twice, two steps.
-        const int from = nearestScaleStep(keyed.isValid() ? keyed.toInt() : currentScalePercent());
+        const int from = nearestScaleStep(keyed.isValid() ? keyed.toInt() : scalePercentOn(menu->screen()));
         if (direction > 0 && from >= largest) {
             menu->showNotice(largest < kLargestScale ? QStringLiteral("Больше нельзя: окна не поместятся на экране.")
                                                      : QStringLiteral("Больше нельзя: 300 % — самый крупный масштаб."));
@@ -80,7 +80,7 @@ void changeScale(FormWindow *menu, int direction)
                          + QDir::toNativeSeparators(scaleSettingFile()) + QLatin1Char('.'));
         return;
     }
-    if (percent == currentScalePercent()) {
+    if (percent == scalePercentOn(menu->screen())) {
         menu->showNotice(what + QStringLiteral(" — как сейчас."));
         return;
     }
