@@ -380,6 +380,34 @@ private slots:
         QCOMPARE(icon.size(), QSize(side, side));
         QCOMPARE(icon, assets::applicationIconAt(side).convertToFormat(QImage::Format_RGB32));
     }
+
+    // Between the painted sizes, as a screen at 175 % asks for them when a window is made: up to a
+    // task bar's 64 pixels the next larger picture made smaller; above, the largest picture not
+    // larger than asked, as it is, never enlarged.
+    void windowIconBetweenAndBeyondItsSizes_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("from");
+        QTest::newRow("28: the 32 made smaller") << 28 << 28 << 32;
+        QTest::newRow("56: the 64 made smaller") << 56 << 56 << 64;
+        QTest::newRow("84: the 64 as it is") << 84 << 64 << 64;
+        QTest::newRow("224: the 128 as it is") << 224 << 128 << 128;
+        QTest::newRow("448: the 256 as it is") << 448 << 256 << 256;
+    }
+    void windowIconBetweenAndBeyondItsSizes()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, given);
+        QFETCH(int, from);
+        const QIcon icon = WindowRegistry::get().instance(QStringLiteral("Form3"))->windowIcon();
+        const QImage shown = icon.pixmap(QSize(asked, asked), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(given, given));
+        const QImage expected = assets::applicationIconAt(from)
+                                    .scaled(given, given, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, expected);
+    }
 };
 
 int main(int argc, char *argv[])

@@ -11,6 +11,7 @@
 
 #include <QConicalGradient>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QPixmap>
 #include <QScreen>
 #include <QPainterPath>
@@ -19,8 +20,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace lucheved::assets {
 
@@ -433,13 +436,85 @@ QImage aboutPicture2(qreal ratio)
     return atRatio(aboutPicture2(), kAbout2, ratio, [](qreal r) { return paintAbout2(QSize(161, 161), r); });
 }
 
+namespace {
+
+// The icon's pictures at the sizes they were painted at. A size between two, up to a task bar's
+// 64 pixels, is the next larger picture made smaller; a larger one (a window switcher's, which the
+// desktop scales to its own size anyway) is the largest picture not larger than asked, as it is.
+// The toolkit's own engine resamples every size: a screen at 175 % asks for all of them times
+// 1.75 each time a window is made, and resampling the 128- and 256-pixel pictures cost more at
+// start than painting the whole set.
+class PaintedIconEngine final : public QIconEngine
+{
+public:
+    explicit PaintedIconEngine(QList<QPixmap> pictures)   // smallest first
+        : m_pictures(std::move(pictures))
+    {
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        bool resample = false;
+        const QPixmap *picture = pictureFor(size, &resample);
+        if (!picture)
+            return QPixmap();
+        return resample ? picture->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation) : *picture;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        bool resample = false;
+        const QPixmap *picture = pictureFor(size, &resample);
+        return !picture ? QSize() : resample ? size : picture->size();
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const QPixmap &picture : std::as_const(m_pictures))
+            sizes << picture.size();
+        return sizes;
+    }
+    QIconEngine *clone() const override { return new PaintedIconEngine(m_pictures); }
+    QString key() const override { return QStringLiteral("lucheved-painted"); }
+
+private:
+    static constexpr int kResampledUpTo = 64;
+
+    // The picture shown for a size: the one painted at it; else, up to kResampledUpTo, the next
+    // larger one made smaller (*resample); else the largest not larger than the size, as it is.
+    const QPixmap *pictureFor(const QSize &size, bool *resample) const
+    {
+        *resample = false;
+        const QPixmap *below = m_pictures.isEmpty() ? nullptr : &m_pictures.constFirst();
+        for (const QPixmap &picture : m_pictures) {
+            if (picture.size() == size)
+                return &picture;
+            if (picture.width() >= size.width() && picture.height() >= size.height()) {
+                if (std::max(size.width(), size.height()) > kResampledUpTo)
+                    return below;
+                *resample = true;
+                return &picture;
+            }
+            below = &picture;
+        }
+        return below;
+    }
+
+    QList<QPixmap> m_pictures;
+};
+
+} // namespace
+
 QIcon applicationIconSet()
 {
     static const QIcon icon = [] {
-        QIcon set;
+        QList<QPixmap> pictures;
         for (int side : {16, 22, 24, 32, 48, 64, 96, 128, 256})
-            set.addPixmap(QPixmap::fromImage(side == 64 ? applicationIcon() : applicationIconAt(side)));
-        return set;
+            pictures << QPixmap::fromImage(side == 64 ? applicationIcon() : applicationIconAt(side));
+        return QIcon(new PaintedIconEngine(pictures));
     }();
     return icon;
 }
