@@ -13,6 +13,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -29,6 +30,19 @@ int pixelIndex(double v)
     if (!(v > -1.0e6))
         return -1000000;
     return v > 1.0e6 ? 1000000 : int(std::floor(v));
+}
+
+// The device pixels a painter's clip to `rect` covers, found as the raster engine finds them:
+// its two corners mapped to the device and rounded to the nearest pixel boundary.
+QRect deviceClipOf(const QRectF &rect, const QTransform &toDevice)
+{
+    const qreal right = rect.x() + rect.width();
+    const qreal bottom = rect.y() + rect.height();
+    const QRectF spanned(rect.x(), rect.y(), right - rect.x(), bottom - rect.y());
+    const QPoint a = toDevice.map(spanned.topLeft()).toPoint();
+    const QPoint b = toDevice.map(spanned.bottomRight()).toPoint();
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
 }
 
 } // namespace
@@ -295,24 +309,29 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         // The screen's image goes out one to one from a whole device pixel, the one nearest to
         // where the interior begins (at 175 % that may be between two): whichever parts are
         // repainted, each device pixel shows the same pixel of the image, the one a press there
-        // reads (pressedPixelAt), and a part that begins between two device pixels leaves none
-        // of its edge stale.
+        // reads (pressedPixelAt), and every device pixel the repaint may change is copied, also
+        // where a part begins between two device pixels.
         const qreal r = m_ratio;
         const QPointF origin = painter.deviceTransform().map(QPointF(interior.topLeft()));
         const QPoint at(qRound(origin.x()), qRound(origin.y()));
         painter.setWorldTransform(QTransform::fromScale(1.0 / r, 1.0 / r));
-        const QPointF base = painter.deviceTransform().map(QPointF(0, 0));
-        for (const QRect &touched : event->region()) {
-            const QRect dirty = touched.adjusted(-1, -1, 1, 1).intersected(interior);
-            if (dirty.isEmpty())
+        const QTransform toDevice = painter.deviceTransform();
+        const QPointF base = toDevice.map(QPointF(0, 0));
+        // The region this repaint may change, in device pixels, rectangle by rectangle, each copied
+        // under a clip of exactly itself: the toolkit then copies rows. A clip reaching into a
+        // neighbouring rectangle of the region (or none, under a region of several) has it fill
+        // span by span instead, and set up a table of spans as tall as the window for every
+        // rectangle. The interior ends where a whole repaint's clip ends it.
+        const QRect shown = deviceClipOf(QRectF(QPointF(interior.topLeft()) * r, QSizeF(interior.size()) * r), toDevice)
+                            & m_screen.rect().translated(at);
+        const QRegion system = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
+        for (const QRect &part : system.isEmpty() ? QRegion(shown) : system) {
+            const QRect target = part & shown;
+            if (target.isEmpty())
                 continue;
-            const QRect part = dirty.translated(-interior.topLeft());
-            const QRect from = QRect(QPoint(int(std::floor(part.left() * r)) - 1, int(std::floor(part.top() * r)) - 1),
-                                     QPoint(int(std::ceil((part.right() + 1) * r)), int(std::ceil((part.bottom() + 1) * r))))
-                                   .intersected(m_screen.rect());
-            // In device pixels now: the part's own rectangle, and the image there.
-            painter.setClipRect(QRectF(QPointF(dirty.topLeft()) * r, QSizeF(dirty.size()) * r));
-            painter.drawImage(QPointF(at + from.topLeft()) - base, m_screen, from);
+            const QRectF inPainter = QRectF(target).translated(-base);
+            painter.setClipRect(inPainter);
+            painter.drawImage(inPainter.topLeft(), m_screen, target.translated(-at));
         }
         painter.resetTransform();
     }
