@@ -12,7 +12,8 @@
 // Then what the scale costs: the program at fit (175 % on 1920 x 1080) against itself at
 // --scale 100, each left running until its warm-up has ended (LUCHEVED_EXIT_WHEN_SHOWN=warm), so
 // that the peak counts what the warm-up holds at once; the peak by the time the menu was painted
-// is read from /proc as the line arrives.
+// is read from /proc as the line arrives, with the processor time and the pages first touched by
+// then, and what one such page costs on this machine.
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +44,7 @@ struct Run
     double peakMb = 0;   // peak resident set size
     double shownMb = 0;  // the peak by the time of the "shown" line
     double shownCpuMs = 0; // processor time by then (user and system)
+    double shownFaults = 0; // pages first touched by then (minor faults)
     double endMs = 0;    // spawn to the end of the process
 };
 
@@ -65,8 +68,9 @@ double peakSoFarMb(pid_t pid)
     return kb / 1024.0;
 }
 
-// Processor time of a running process so far (user and system), in ms; 0 where /proc does not say.
-double processorSoFarMs(pid_t pid)
+// Processor time of a running process so far (user and system), in ms, and its minor page faults
+// (each a page of memory touched for the first time); 0 where /proc does not say.
+double processorSoFarMs(pid_t pid, double *faults = nullptr)
 {
     char path[64];
     std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
@@ -79,9 +83,11 @@ double processorSoFarMs(pid_t pid)
     text[n] = 0;
     // After the command's name in parentheses: state, then fields 4 to 13, then utime and stime.
     const char *at = std::strrchr(text, ')');
-    unsigned long user = 0, system = 0;
-    if (!at || std::sscanf(at + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) != 2)
+    unsigned long minor = 0, user = 0, system = 0;
+    if (!at || std::sscanf(at + 2, "%*c %*d %*d %*d %*d %*d %*u %lu %*u %*u %*u %lu %lu", &minor, &user, &system) != 3)
         return 0;
+    if (faults)
+        *faults = double(minor);
     return double(user + system) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
@@ -125,7 +131,7 @@ Run runOnce(const char *program, std::vector<const char *> arguments = {})
     const auto end = std::chrono::steady_clock::now();
     if (shown) {
         run.shownMb = peakSoFarMb(pid);
-        run.shownCpuMs = processorSoFarMs(pid);
+        run.shownCpuMs = processorSoFarMs(pid, &run.shownFaults);
     }
     if (!shown)
         kill(pid, SIGKILL);
@@ -161,9 +167,10 @@ std::string spread(const std::vector<double> &v, const char *unit)
 
 struct Series
 {
-    std::vector<double> ms, peakMb, shownMb, endMs, cpuMs;
+    std::vector<double> ms, peakMb, shownMb, endMs, cpuMs, faults;
     void add(const Run &r)
     {
+        faults.push_back(r.shownFaults);
         cpuMs.push_back(r.shownCpuMs);
         ms.push_back(r.ms);
         peakMb.push_back(r.peakMb);
@@ -171,6 +178,22 @@ struct Series
         endMs.push_back(r.endMs);
     }
 };
+
+// What touching a fresh page costs on this machine: under a virtual machine it can be tens of
+// times what it is on a school's computer, and the larger scale's images are mostly new pages.
+double microsecondsPerFault()
+{
+    const size_t size = size_t(64) << 20;
+    void *block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t at = 0; at < size; at += 4096)
+        static_cast<volatile char *>(block)[at] = 1;
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    munmap(block, size);
+    return us / double(size / 4096);
+}
 
 // The program at fit against itself at 100 %, interleaved, each run until its warm-up has ended.
 bool compareScales(const char *program, int runs)
@@ -191,6 +214,9 @@ bool compareScales(const char *program, int runs)
                 spread(atHundred.ms, "ms").c_str(), median(atFit.ms) / median(atHundred.ms));
     std::printf("  processor time by then  fit %s   100 %% %s   ratio %.2f\n", spread(atFit.cpuMs, "ms").c_str(),
                 spread(atHundred.cpuMs, "ms").c_str(), median(atFit.cpuMs) / median(atHundred.cpuMs));
+    std::printf("  page faults by then     fit %s   100 %% %s   ratio %.2f\n", spread(atFit.faults, "pages").c_str(),
+                spread(atHundred.faults, "pages").c_str(), median(atFit.faults) / median(atHundred.faults));
+    std::printf("  one page fault here     %.2f us (a fresh page of 4 KB touched)\n", microsecondsPerFault());
     std::printf("  peak memory by then     fit %s   100 %% %s   ratio %.2f\n", spread(atFit.shownMb, "MB").c_str(),
                 spread(atHundred.shownMb, "MB").c_str(), median(atFit.shownMb) / median(atHundred.shownMb));
     std::printf("  peak with the warm-up   fit %s   100 %% %s   ratio %.2f\n", spread(atFit.peakMb, "MB").c_str(),
