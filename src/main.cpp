@@ -44,6 +44,10 @@ void describeOptions(QCommandLineParser &parser, const Options &options)
     parser.addOption(options.system);
 }
 
+// The menu's images at 175 % (its spectrum's sharp picture and screen image, 2.8 and 2.7 MB) and
+// room for the rest of its first paint.
+constexpr std::size_t kFirstWindowMemory = std::size_t(8) << 20;
+
 bool asksToSetMasterCode(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -73,6 +77,8 @@ int main(int argc, char *argv[])
         return lucheved::setMasterCodeCommand(file, fileno(stdin), fileno(stderr));
     }
 
+    // The first window's images, made ready on a second core while the toolkit starts.
+    lucheved::readyFirstWindowMemory(kFirstWindowMemory);
     QApplication app(argc, argv);
     // Name, version and Qt's own texts in Russian first, so that --help speaks Russian too.
     lucheved::describeProgram();
@@ -93,6 +99,7 @@ int main(int argc, char *argv[])
     }
     // Before the first window: the toolkit takes its scale only then.
     lucheved::applyProgramScale(scale);
+    lucheved::firstWindowMemoryReady();
     if (parser.isSet(options.journal)) {
         // A wrong code or Cancel opens nothing, and the program ends.
         if (!lucheved::startJournalApplication())

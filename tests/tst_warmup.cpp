@@ -7,6 +7,7 @@
 
 #include "testsupport.h"
 
+#include "services/platform.h"
 #include "services/warmup.h"
 
 #include <QApplication>
@@ -14,6 +15,10 @@
 #include <QImage>
 #include <QMap>
 #include <QTimer>
+
+#include <thread>
+
+#include <sys/resource.h>
 
 using namespace lucheved;
 using namespace lucheved::test;
@@ -38,6 +43,14 @@ QMap<QString, QImage> grabEveryWindow()
 }
 
 // The timers the application itself owns: the warm-up's is one of them while it runs.
+// Pages this thread touched for the first time so far.
+long faultsOfThisThread()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 int appTimers()
 {
     return int(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size());
@@ -52,6 +65,28 @@ class TestWarmUp : public QObject
 private slots:
     void init() { freshProgram(); }
     void cleanupTestCase() { WindowRegistry::get().reset(); }
+
+    // (First, before the warm-ups below leave pages of their own free in the heap.)
+    // The first window's memory is faulted in on a second core while the toolkit starts, and the
+    // window's images take those very pages: a screen-sized image then touches almost no new page.
+    void theFirstWindowsImagesFindTheirMemoryReady()
+    {
+        if (std::thread::hardware_concurrency() < 2)
+            QSKIP("one processor core: nothing is made ready beside the start");
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's allocator holds freed memory back, so no block is reused at once");
+#endif
+        readyFirstWindowMemory(std::size_t(8) << 20);
+        firstWindowMemoryReady();
+        const long before = faultsOfThisThread();
+        QImage image(1000, 700, QImage::Format_RGB32);   // 2.8 MB, 684 pages
+        image.fill(Qt::white);
+        const long faults = faultsOfThisThread() - before;
+        QVERIFY2(faults < 68, qPrintable(QString::number(faults)));
+        // Made ready once more after it was given back: a second call is as good as the first.
+        readyFirstWindowMemory(std::size_t(8) << 20);
+        firstWindowMemoryReady();
+    }
 
     // Pixel for pixel the same before and after it: the warm-up sets fonts and colours only on its
     // own hidden controls, never on a window or the application.

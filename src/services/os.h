@@ -74,6 +74,13 @@ void onEndRequested(std::function<void()> handler);
 // platform.h). False where there is nothing to do.
 bool prepareImageMemory(std::size_t total, std::size_t step);
 
+// The memory the first window's images will take, faulted in on a thread of its own while the
+// toolkit starts (see readyFirstWindowMemory in platform.h); firstWindowMemoryReady waits for that
+// thread and gives the memory back to the heap for the window to take. Nothing where the C library
+// offers no such tuning.
+void readyFirstWindowMemory(std::size_t bytes);
+void firstWindowMemoryReady();
+
 // Called before the application object exists, with the command line. Where a text option (--help,
 // --version) must reach a terminal the program may not otherwise have (no display on a Unix
 // console; a program without a console on Windows), it is prepared here.

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -365,6 +367,58 @@ bool prepareImageMemory(std::size_t total, std::size_t step)
     Q_UNUSED(step);
     return false;
 #endif
+}
+
+namespace {
+// The block and the thread faulting it in. A program that ends before its first window (--help, a
+// refused option) waits for the thread and frees the block on the way out.
+struct FirstWindowMemory
+{
+    void *block = nullptr;
+    std::thread faulter;
+    void release()
+    {
+        if (faulter.joinable())
+            faulter.join();
+        std::free(block);
+        block = nullptr;
+    }
+    ~FirstWindowMemory() { release(); }
+};
+FirstWindowMemory g_firstWindow;
+} // namespace
+
+void readyFirstWindowMemory(std::size_t bytes)
+{
+#ifdef __GLIBC__
+    // On one processor core the thread would only take turns with the start it is to help.
+    if (g_firstWindow.block || bytes == 0 || std::thread::hardware_concurrency() < 2)
+        return;
+    // From the heap, not a map of its own, and kept in the heap once freed: the window's images
+    // are then carved out of these very pages.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    g_firstWindow.block = std::malloc(bytes);
+    if (!g_firstWindow.block)
+        return;
+    try {
+        g_firstWindow.faulter = std::thread([block = static_cast<volatile char *>(g_firstWindow.block), bytes] {
+            // One write a page faults it in.
+            for (std::size_t at = 0; at < bytes; at += 4096)
+                block[at] = 0;
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the window faults its pages in itself, as without this.
+        g_firstWindow.release();
+    }
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
+void firstWindowMemoryReady()
+{
+    g_firstWindow.release();
 }
 
 void prepareForTextOptions(int argc, char *argv[])

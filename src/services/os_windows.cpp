@@ -318,6 +318,10 @@ bool prepareImageMemory(std::size_t, std::size_t)
     return false;
 }
 
+void readyFirstWindowMemory(std::size_t) {}
+
+void firstWindowMemoryReady() {}
+
 namespace {
 
 UINT g_consoleOutputPage = 0;

@@ -103,6 +103,13 @@ using os::accountName;
 // more `step` bytes of a stock of `total` and returns whether more is left. Where the C library
 // offers no such tuning it does nothing and returns false.
 using os::prepareImageMemory;
+// The same for the first window, before it is made: at a large scale its images (the menu's buffer
+// and spectrum, three times larger at 175 %) are mostly pages the program has not touched yet, each
+// faulted in as it is first written. Faulted in on a thread of their own while the toolkit starts,
+// on a second processor core, they are ready when the window is made (on one core nothing is done). Call readyFirstWindowMemory
+// before the application object, firstWindowMemoryReady before the first window.
+using os::readyFirstWindowMemory;
+using os::firstWindowMemoryReady;
 // Called before the application object exists: --help and --version reach a terminal also where
 // the program has no screen (a Unix console) or no console of its own (Windows).
 inline void useOffscreenPlatformForTextOptions(int argc, char *argv[])
