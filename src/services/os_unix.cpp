@@ -311,6 +311,28 @@ void onEndRequested(std::function<void()> handler)
         sigaction(signal, &action, nullptr);
 }
 
+namespace {
+
+#ifdef __GLIBC__
+// Blocks up to 32 MB (a whole-screen image is 5 MB) come from the heap, not from maps of their
+// own, and up to 64 MB of freed memory at the heap's top is kept: a freed image's pages serve the
+// next one.
+void keepImagesInTheHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
+// One write a page faults a block in; the pages stay when it is freed.
+void touchEveryPage(void *block, std::size_t size)
+{
+    for (std::size_t at = 0; at < size; at += 4096)
+        static_cast<volatile char *>(block)[at] = 0;
+}
+#endif
+
+} // namespace
+
 bool prepareImageMemory(std::size_t total, std::size_t step)
 {
 #ifdef __GLIBC__
@@ -334,10 +356,7 @@ bool prepareImageMemory(std::size_t total, std::size_t step)
     if (done || total == 0 || step == 0)
         return false;
     if (stock.empty()) {
-        // Blocks up to 32 MB (a whole-screen image is 5 MB) come from the heap, not from maps of
-        // their own, and up to 64 MB of freed memory at the heap's top is kept.
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        keepImagesInTheHeap();
         stock.reserve(total / step + 1);
     }
     const std::size_t size = std::min(step, total - ready);
@@ -346,10 +365,7 @@ bool prepareImageMemory(std::size_t total, std::size_t step)
         done = true;
     } else {
         stock.push_back(block);
-        // One write a page faults it in; the page stays when the block is freed.
-        const std::size_t page = 4096;
-        for (std::size_t at = 0; at < size; at += page)
-            static_cast<volatile char *>(block)[at] = 0;
+        touchEveryPage(block, size);
         ready += size;
         if (ready < total)
             return true;
@@ -396,17 +412,12 @@ void readyFirstWindowMemory(std::size_t bytes)
         return;
     // From the heap, not a map of its own, and kept in the heap once freed: the window's images
     // are then carved out of these very pages.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    keepImagesInTheHeap();
     g_firstWindow.block = std::malloc(bytes);
     if (!g_firstWindow.block)
         return;
     try {
-        g_firstWindow.faulter = std::thread([block = static_cast<volatile char *>(g_firstWindow.block), bytes] {
-            // One write a page faults it in.
-            for (std::size_t at = 0; at < bytes; at += 4096)
-                block[at] = 0;
-        });
+        g_firstWindow.faulter = std::thread(touchEveryPage, g_firstWindow.block, bytes);
     } catch (const std::system_error &) {
         // No thread to be had: the window faults its pages in itself, as without this.
         g_firstWindow.release();
