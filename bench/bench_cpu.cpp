@@ -13,6 +13,7 @@
 // as it happens, one repaint per step, as before repaints were held to one per display frame.
 
 #include "cpushare.h"
+#include "framefloor.h"
 #include "drawing/framepacer.h"
 #include "services/animationdriver.h"
 #include "shell/application.h"
@@ -31,11 +32,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace lucheved;
 
@@ -106,6 +109,13 @@ double measure(const Scenario &s, int seconds)
     return share;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -156,11 +166,34 @@ int main(int argc, char **argv)
                 FramePacer::paced() ? "once per display frame" : "one per step (--unpaced)");
     // LUCHEVED_CPU_ONLY=prism: only the animations whose name holds that word (for a profiler).
     const QString only = QString::fromLocal8Bit(qgetenv("LUCHEVED_CPU_ONLY"));
+    // LUCHEVED_CPU_ROUNDS=N (1 to 20): each animation N times, each time right after the floor
+    // (framefloor.h) in this same run, and then the medians and the median of the differences:
+    // the animation's cost above the floor, with the drift of a shared machine's load taken out
+    // as far as one run can.
+    const int rounds = qBound(0, qEnvironmentVariableIntValue("LUCHEVED_CPU_ROUNDS"), 20);
     for (const Scenario &s : scenarios) {
         if (!only.isEmpty() && !QString::fromUtf8(s.what).contains(only))
             continue;
-        const double share = measure(s, seconds);
-        std::printf("  %-50s %6.1f %% of one core\n", s.what, 100.0 * share);
+        if (rounds == 0) {
+            const double share = measure(s, seconds);
+            std::printf("  %-50s %6.1f %% of one core\n", s.what, 100.0 * share);
+            std::fflush(stdout);
+            continue;
+        }
+        std::vector<double> shares, floors, above;
+        for (int round = 1; round <= rounds; ++round) {
+            const double floor = bench::floorShare(seconds);
+            const double share = measure(s, seconds);
+            floors.push_back(100.0 * floor);
+            shares.push_back(100.0 * share);
+            above.push_back(100.0 * (share - floor));
+            std::printf("  %-50s round %d: %5.1f %%, the floor just before %5.1f %%\n", s.what, round,
+                        shares.back(), floors.back());
+            std::fflush(stdout);
+        }
+        std::printf("  %-50s median %5.1f %%, floor %5.1f %%, above the floor %+5.1f points (%+.1f to %+.1f)\n",
+                    s.what, median(shares), median(floors), median(above),
+                    *std::min_element(above.begin(), above.end()), *std::max_element(above.begin(), above.end()));
         std::fflush(stdout);
     }
     return 0;
